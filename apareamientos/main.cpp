@@ -1,0 +1,4 @@
+#include "apareamientos.h"
+#include "program_run.h"
+
+int main() { return herd::run_program(herd::standard_console(), apareamientos::run); }

@@ -1,0 +1,64 @@
+// The text console of a program: lines to the screen, replies from the
+// keyboard, notices and error messages to the error stream.
+//
+// Screen lines end in "\n". The screen is flushed before every keyboard read,
+// so a prompt is visible before the program waits. End of input where a number
+// or an identifier is expected is a fatal input error; at the pause and at the
+// end prompt the program simply goes on.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "free_line.h"
+
+namespace herd {
+
+class Console {
+ public:
+  Console(std::istream& keyboard, std::ostream& screen, std::ostream& errors)
+      : keyboard_(keyboard), screen_(screen), errors_(errors) {}
+
+  // One screen line, written as it stands (no leading blank added).
+  void line(std::string_view text);
+  void line(const FreeLine& free_line) { line(free_line.str()); }
+
+  // A notice or error message on the error stream, one line.
+  void notice(std::string_view message);
+
+  // Notice for an input file that holds more records than the program takes.
+  void notice_records_ignored(std::string_view file_name, int limit);
+
+  // Whole-number reply: leading blanks and tabs skipped, empty lines passed
+  // over, the number ends at a blank, tab, comma, slash or end of line. A reply
+  // that starts with a comma or a slash leaves `value` as it was. Anything
+  // else, or end of input, throws FatalError.
+  void read_whole_number(std::int32_t& value);
+  void read_whole_number(std::int64_t& value);
+
+  // One typed line (without its line terminator), to be decoded with a layout
+  // such as (A6) or (A11). End of input throws FatalError.
+  std::string read_reply();
+
+  // The message as it stands, "Press Enter to Continue.", then waits for a line
+  // (end of input goes on at once).
+  void pause(std::string_view message);
+
+  // Waits for the user to press Enter; returns at once at end of input.
+  void wait_for_enter();
+
+  void flush();
+
+ private:
+  bool next_keyboard_line(std::string& text);
+  void read_number(std::int64_t& value, std::int64_t low, std::int64_t high);
+
+  std::istream& keyboard_;
+  std::ostream& screen_;
+  std::ostream& errors_;
+};
+
+}  // namespace herd

@@ -1,0 +1,32 @@
+// A free-form line: one leading blank, texts as stored (trailing blanks kept),
+// numbers spelled without filler with one blank around them; the blank after a
+// last number is dropped.
+//
+//   console.line(herd::FreeLine().text("No. ANIMALES LEIDOS").integer(25));
+//   gives " No. ANIMALES LEIDOS 25"
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace herd {
+
+class FreeLine {
+ public:
+  FreeLine& text(std::string_view value);
+  FreeLine& integer(std::int64_t value);
+  FreeLine& real(float value);
+
+  // The finished line, without a line terminator.
+  std::string str() const;
+  operator std::string() const { return str(); }
+
+ private:
+  void before_number();
+
+  std::string line_ = " ";
+  bool last_was_number_ = false;
+};
+
+}  // namespace herd

@@ -1,0 +1,7 @@
+#include "ordena.h"
+
+namespace ordena {
+
+void run(herd::Console& console) { (void)console; }
+
+}  // namespace ordena

@@ -1,0 +1,4 @@
+#include "recodifica.h"
+#include "program_run.h"
+
+int main() { return herd::run_program(herd::standard_console(), recodifica::run); }

@@ -1,0 +1,11 @@
+// The program's whole run, callable as a function (the process's main and the
+// in-process tests use it).
+#pragma once
+
+#include "console.h"
+
+namespace recodifica {
+
+void run(herd::Console& console);
+
+}  // namespace recodifica
