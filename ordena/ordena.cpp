@@ -1,7 +1,78 @@
+// ordena: genea.txt, the breeder's pedigree list in any order, becomes
+// geneaord.txt, the same list in order of birth date.
 #include "ordena.h"
 
-namespace ordena {
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-void run(herd::Console& console) { (void)console; }
+#include "birth_order.h"
+#include "free_line.h"
+#include "input_file.h"
+#include "output_file.h"
+#include "text_pedigree_record.h"
+
+namespace ordena {
+namespace {
+
+constexpr std::size_t kMaxAnimals = 5000;
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*    ORDENA GENEALOGIA POR FECHA   *",
+    "*           DE NACIMIENTO          *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]",
+    "                     (revisado-2010)",
+};
+
+void show_banner(herd::Console& console) {
+  for (std::string_view text : kBanner) console.line(herd::FreeLine().text(text));
+}
+
+// Every record up to the limit, each with the day number of its birth date,
+// computed as it is read.
+std::vector<DatedRecord> read_pedigree(herd::InputFile& file, herd::Console& console) {
+  std::vector<DatedRecord> animals;
+  while (animals.size() < kMaxAnimals) {
+    auto record = read_text_pedigree_record(file);
+    if (!record) return animals;
+    std::int32_t day = birth_day_number(*record, console);
+    animals.push_back({std::move(*record), day});
+  }
+  if (file.has_more_lines()) console.notice_records_ignored(file.name(), static_cast<int>(kMaxAnimals));
+  return animals;
+}
+
+void show_years_out_of_order(const std::vector<DatedRecord>& animals, herd::Console& console) {
+  for (const YearOutOfOrder& found : find_years_out_of_order(animals)) {
+    console.line(herd::FreeLine()
+                     .integer(found.position)
+                     .text("  ")
+                     .integer(found.previous_year)
+                     .text("  ")
+                     .integer(found.year)
+                     .text("ERROR"));
+  }
+}
+
+}  // namespace
+
+void run(herd::Console& console) {
+  show_banner(console);
+  herd::InputFile genea("genea.txt");
+  herd::OutputFile sorted("geneaord.txt", herd::OutputFile::Mode::replace_at_end);
+
+  std::vector<DatedRecord> animals = read_pedigree(genea, console);
+  sort_by_birth_date(animals);
+  show_years_out_of_order(animals, console);
+  for (const DatedRecord& animal : animals) sorted.write_line(text_pedigree_line(animal.record));
+  sorted.commit();
+}
 
 }  // namespace ordena

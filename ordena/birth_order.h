@@ -1,0 +1,31 @@
+// Putting the pedigree in order of birth date, and finding the places where
+// the birth year still goes backwards afterwards (an impossible date, such as
+// day 45 or month 14, gets the day number of a later month or year).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "text_pedigree_record.h"
+
+namespace ordena {
+
+struct DatedRecord {
+  TextPedigreeRecord record;
+  std::int32_t day_number = 0;
+};
+
+// Ascending day number; records of the same day keep their order.
+void sort_by_birth_date(std::vector<DatedRecord>& animals);
+
+// A record whose birth year is smaller than the year of the record before it
+// (the first record is compared with year 0). Position counts from 1.
+struct YearOutOfOrder {
+  std::int64_t position = 0;
+  std::int64_t previous_year = 0;
+  std::int64_t year = 0;
+};
+
+std::vector<YearOutOfOrder> find_years_out_of_order(const std::vector<DatedRecord>& animals);
+
+}  // namespace ordena
