@@ -1,7 +1,120 @@
+// recodifica: geneaord.txt, the pedigree in order of birth date, is checked,
+// reported on in infogen.res, and written as the coded pedigree genea.dat in
+// which every animal and parent is named by its code (its position in
+// geneaord.txt).
 #include "recodifica.h"
 
-namespace recodifica {
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
-void run(herd::Console& console) { (void)console; }
+#include "coded_pedigree_record.h"
+#include "fatal_error.h"
+#include "free_line.h"
+#include "herd_summary.h"
+#include "input_file.h"
+#include "output_file.h"
+#include "parent_codes.h"
+#include "pedigree_checks.h"
+#include "sorted_pedigree.h"
+#include "validation_report.h"
+
+namespace recodifica {
+namespace {
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*    RECODIFICACION GENEALOGIA     *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,98)]",
+    "                     (revisado-2010)",
+};
+
+constexpr std::string_view kStars = "*************************************************** ";
+
+void show_banner(herd::Console& console) {
+  for (std::string_view text : kBanner) console.line(herd::FreeLine().text(text));
+}
+
+// The list is refused: the outputs are left empty and the run fails, so that
+// a script running the chain stops here.
+[[noreturn]] void refuse_unsorted(herd::Console& console, herd::OutputFile& coded,
+                                  herd::OutputFile& report) {
+  for (std::string_view text : {std::string_view(" "), kStars,
+                                std::string_view("OJO: Animales no ordenados por fecha nacimiento !!!!"),
+                                kStars, std::string_view(" ")}) {
+    console.line(herd::FreeLine().text(text));
+  }
+  coded.commit();
+  report.commit();
+  throw herd::FatalError("geneaord.txt: animales no ordenados por fecha de nacimiento; "
+                         "genea.dat e infogen.res quedan vacios");
+}
+
+std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Console& console) {
+  std::vector<std::int32_t> days;
+  days.reserve(animals.size());
+  for (const auto& animal : animals) days.push_back(ordena::birth_day_number(animal, console));
+  return days;
+}
+
+// Reports every problem and the summary; gives the animals left out of the
+// coded pedigree.
+std::vector<bool> validate(const Animals& animals, ValidationReport& report, herd::Console& console) {
+  std::vector<bool> born_before_parent = find_born_before_parent(animals, birth_day_numbers(animals, console));
+  std::vector<bool> excluded = born_before_parent;
+
+  report.heading();
+  for (std::size_t i = 0; i < animals.size(); ++i) {
+    if (born_before_parent[i]) report.born_before_parent(animals[i]);
+  }
+  for (const SireAndDam& pair : find_sire_and_dam_pairs(animals)) {
+    excluded[pair.sire_of] = true;
+    excluded[pair.dam_of] = true;
+    report.sire_and_dam(animals[pair.sire_of], animals[pair.dam_of]);
+  }
+  for (std::size_t i : find_repeated_tattoos(animals)) report.repeated_tattoo(animals[i]);
+  report.summary(count_herd(animals, born_before_parent));
+  return excluded;
+}
+
+void write_coded_pedigree(const Animals& animals, const std::vector<bool>& excluded,
+                          herd::OutputFile& coded) {
+  std::vector<ParentCodes> parents = find_parent_codes(animals);
+  for (std::size_t i = 0; i < animals.size(); ++i) {
+    if (excluded[i]) continue;
+    const auto& animal = animals[i];
+    coded.write_line(coded_pedigree_line({.code = static_cast<std::int64_t>(i) + 1,
+                                          .sire = parents[i].sire,
+                                          .dam = parents[i].dam,
+                                          .birth_year = animal.birth_year,
+                                          .status = animal.status,
+                                          .sex = animal.sex,
+                                          .tattoo = animal.tattoo}));
+  }
+}
+
+}  // namespace
+
+void run(herd::Console& console) {
+  show_banner(console);
+  herd::InputFile sorted("geneaord.txt");
+  herd::OutputFile coded("genea.dat", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile report_file("infogen.res", herd::OutputFile::Mode::replace_at_end);
+
+  SortedPedigree pedigree = read_sorted_pedigree(sorted, console);
+  if (!pedigree.in_birth_year_order) refuse_unsorted(console, coded, report_file);
+
+  ValidationReport report(report_file, console);
+  std::vector<bool> excluded = validate(pedigree.animals, report, console);
+  console.line(herd::FreeLine().text("Recodificando......"));
+  write_coded_pedigree(pedigree.animals, excluded, coded);
+  coded.commit();
+  report_file.commit();
+}
 
 }  // namespace recodifica

@@ -1,0 +1,30 @@
+// Reading the pedigree sorted by birth date (geneaord.txt). Birth years may
+// not go backwards from one record to the next, and the first may not be
+// before 1900; the order within a year is not checked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "console.h"
+#include "input_file.h"
+#include "text_pedigree_record.h"
+
+namespace recodifica {
+
+inline constexpr std::size_t kMaxAnimals = 5000;
+inline constexpr std::int64_t kFirstYear = 1900;
+
+struct SortedPedigree {
+  // Animal i (from 0) has the code i + 1.
+  std::vector<ordena::TextPedigreeRecord> animals;
+  // False when a birth year went backwards; reading stopped at that record,
+  // which is not among the animals.
+  bool in_birth_year_order = true;
+};
+
+// Reads up to kMaxAnimals records; a notice tells when more were left unread.
+SortedPedigree read_sorted_pedigree(herd::InputFile& file, herd::Console& console);
+
+}  // namespace recodifica
