@@ -1,7 +1,62 @@
 #include "prolificidad.h"
 
+#include <string_view>
+
+#include "boar_index.h"
+#include "farrowing_record.h"
+#include "free_line.h"
+#include "input_file.h"
+#include "output_file.h"
+#include "ranking.h"
+#include "report.h"
+#include "sow_index.h"
+#include "sow_table.h"
+
 namespace prolificidad {
 
-void run(herd::Console& console) { (void)console; }
+namespace {
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL PROLIFICIDAD CERDALINA  *",
+    "*                                  *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 partos)        *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]",
+};
+
+void show_banner(herd::Console& console) {
+  for (std::string_view line : kBanner) console.line(herd::FreeLine().text(line));
+}
+
+void show_mean(herd::Console& console, std::string_view text, float mean) {
+  console.line(herd::FreeLine().text(text).real(mean));
+}
+
+}  // namespace
+
+void run(herd::Console& console) {
+  show_banner(console);
+  herd::InputFile partos(kFarrowingFile);
+  herd::OutputFile infopar(kReportFile, herd::OutputFile::Mode::replace_at_end);
+  std::vector<FarrowingRecord> records = read_farrowings(partos, console);
+
+  std::vector<Sow> sows = gather_sows(records);
+  SowPopulation sow_figures = sow_population(sows);
+  show_mean(console, "Media destetados cerdas activas  ", sow_figures.shown_mean());
+  compute_sow_indexes(sows, sow_figures.media);
+  rank_by_index(sows);
+  write_sow_section(infopar, sow_figures, sows);
+  write_boar_headings(infopar);
+
+  std::vector<Boar> boars = collect_sires(records);
+  BoarPopulation boar_figures = evaluate_daughters(boars, records);
+  show_mean(console, "Media destetados total cerdas padre conocido ", boar_figures.shown_mean());
+  compute_boar_indexes(boars, boar_figures.media);
+  rank_by_index(boars);
+  write_boar_rows(infopar, boars);
+  infopar.commit();
+}
 
 }  // namespace prolificidad

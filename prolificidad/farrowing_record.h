@@ -1,0 +1,42 @@
+// One farrowing: a line of partos.txt, and the reading of the whole file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "input_file.h"
+#include "record_format.h"
+#include "record_reader.h"
+
+namespace prolificidad {
+
+// partos.txt, 83 columns: crotal, tatuaje, macho, reservado, destetados (two
+// implied decimals), 17 ignored columns, estado.
+inline constexpr herd::RecordFormat kFarrowingLayout{"(A15,A15,A15,A15,F5.2,17X,A1)"};
+
+inline constexpr int kIdentifierLength = 15;
+inline constexpr int kMaxFarrowings = 5000;
+inline constexpr std::string_view kFarrowingFile = "partos.txt";
+
+struct FarrowingRecord {
+  std::string crotal;     // the sow's ear tag
+  std::string tatuaje;    // the sow's tattoo
+  std::string macho;      // her sire
+  std::string reservado;  // kept as read, used by nothing
+  float destetados = 0;   // piglets weaned at this farrowing
+  char estado = ' ';      // "0" left out, "1" Alta, anything else Desc
+};
+
+FarrowingRecord decode_farrowing(herd::RecordReader& in);
+
+// The records of the file in file order, at most kMaxFarrowings of them; the
+// lines after the last one taken are ignored with one notice. A field that is
+// not a number throws herd::FatalError.
+std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console);
+
+// A sire field of 15 blanks, or "0" and 14 blanks, names no sire.
+bool is_unknown_sire(std::string_view macho);
+
+}  // namespace prolificidad
