@@ -47,7 +47,8 @@ class Console {
   // (end of input goes on at once).
   void pause(std::string_view message);
 
-  // Waits for the user to press Enter; returns at once at end of input.
+  // "Press Enter to Continue.", then waits for a line; at end of input it
+  // returns at once.
   void wait_for_enter();
 
   void flush();

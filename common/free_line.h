@@ -25,8 +25,10 @@ class FreeLine {
  private:
   void before_number();
 
+  enum class Last { nothing, text, number };
+
   std::string line_ = " ";
-  bool last_was_number_ = false;
+  Last last_ = Last::nothing;
 };
 
 }  // namespace herd

@@ -36,7 +36,9 @@ class RecordFormat {
  private:
   constexpr void parse(std::string_view layout);
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-  static constexpr void fail(const char* why) { throw std::invalid_argument(why); }
+  static constexpr void require(bool ok, const char* why) {
+    if (!ok) throw std::invalid_argument(why);
+  }
   constexpr void add(FieldDescriptor field);
 
   std::array<FieldDescriptor, kMaxDescriptors> fields_{};
@@ -45,29 +47,28 @@ class RecordFormat {
 };
 
 constexpr void RecordFormat::add(FieldDescriptor field) {
-  if (count_ == kMaxDescriptors) fail("record layout: too many descriptors");
-  if (field.width <= 0) fail("record layout: a width must be at least 1");
+  require(count_ < kMaxDescriptors, "record layout: too many descriptors");
+  require(field.width > 0, "record layout: a width must be at least 1");
   fields_[count_++] = field;
   width_ += field.width;
 }
 
 constexpr void RecordFormat::parse(std::string_view layout) {
-  if (layout.size() < 2 || layout.front() != '(' || layout.back() != ')') {
-    fail("record layout: must be written in parentheses");
-  }
+  require(layout.size() >= 2 && layout.front() == '(' && layout.back() == ')',
+          "record layout: must be written in parentheses");
   std::string_view body = layout.substr(1, layout.size() - 2);
   std::size_t pos = 0;
   auto number = [&]() {
-    if (pos >= body.size() || !is_digit(body[pos])) fail("record layout: a count is missing");
+    require(pos < body.size() && is_digit(body[pos]), "record layout: a count is missing");
     int value = 0;
     while (pos < body.size() && is_digit(body[pos])) {
       value = value * 10 + (body[pos++] - '0');
-      if (value > 100000) fail("record layout: a count is too large");
+      require(value <= 100000, "record layout: a count is too large");
     }
     return value;
   };
   while (true) {
-    if (pos >= body.size()) fail("record layout: a descriptor is missing");
+    require(pos < body.size(), "record layout: a descriptor is missing");
     char letter = body[pos];
     if (letter == 'A' || letter == 'I' || letter == 'F') {
       ++pos;
@@ -75,22 +76,22 @@ constexpr void RecordFormat::parse(std::string_view layout) {
       field.kind = letter == 'A' ? FieldKind::text : letter == 'I' ? FieldKind::integer : FieldKind::real;
       field.width = number();
       if (letter == 'F') {
-        if (pos >= body.size() || body[pos] != '.') fail("record layout: Fw.d needs its decimals");
+        require(pos < body.size() && body[pos] == '.', "record layout: Fw.d needs its decimals");
         ++pos;
         field.decimals = number();
-        if (field.decimals >= field.width) fail("record layout: Fw.d needs d < w");
+        require(field.decimals < field.width, "record layout: Fw.d needs d < w");
       }
       add(field);
     } else if (is_digit(letter)) {
       int count = number();
-      if (pos >= body.size() || body[pos] != 'X') fail("record layout: a count must be followed by X");
+      require(pos < body.size() && body[pos] == 'X', "record layout: a count must be followed by X");
       ++pos;
       add(FieldDescriptor{FieldKind::skip, count, 0});
     } else {
-      fail("record layout: unknown descriptor");
+      require(false, "record layout: unknown descriptor");
     }
     if (pos == body.size()) break;
-    if (body[pos] != ',') fail("record layout: descriptors are separated by commas");
+    require(body[pos] == ',', "record layout: descriptors are separated by commas");
     ++pos;
   }
 }

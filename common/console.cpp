@@ -1,0 +1,93 @@
+#include "console.h"
+
+#include <limits>
+
+#include "fatal_error.h"
+#include "record_reader.h"
+
+namespace herd {
+
+void Console::line(std::string_view text) {
+  screen_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  screen_.put('\n');
+}
+
+void Console::notice(std::string_view message) {
+  screen_.flush();
+  errors_.write(message.data(), static_cast<std::streamsize>(message.size()));
+  errors_.put('\n');
+  errors_.flush();
+}
+
+void Console::notice_records_ignored(std::string_view file_name, int limit) {
+  notice("Aviso: el fichero " + std::string(file_name) + " tiene mas de " + std::to_string(limit) +
+         " registros; solo se leen los " + std::to_string(limit) + " primeros y el resto se ignora");
+}
+
+void Console::flush() { screen_.flush(); }
+
+bool Console::next_keyboard_line(std::string& text) {
+  screen_.flush();
+  if (!std::getline(keyboard_, text)) return false;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return true;
+}
+
+void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t high) {
+  std::string text;
+  while (true) {
+    if (!next_keyboard_line(text)) {
+      throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un numero");
+    }
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) continue;  // an empty line: keep waiting
+    if (text[i] == ',' || text[i] == '/') return;
+    std::size_t start = i;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    bool ends_well = i == text.size() || text[i] == ' ' || text[i] == '\t' || text[i] == ',' || text[i] == '/';
+    std::int64_t number = 0;
+    std::string_view typed(text.data() + start, i - start);
+    if (i == digits || !ends_well) {
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + text + "\" no es un numero valido");
+    }
+    std::string_view fault;
+    if (!decode_integer(typed, low, high, number, &fault)) {
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + text + "\" es un numero demasiado grande");
+    }
+    value = number;
+    return;
+  }
+}
+
+void Console::read_whole_number(std::int32_t& value) {
+  std::int64_t wide = value;
+  read_number(wide, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  value = static_cast<std::int32_t>(wide);
+}
+
+void Console::read_whole_number(std::int64_t& value) {
+  read_number(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+}
+
+std::string Console::read_reply() {
+  std::string text;
+  if (!next_keyboard_line(text)) {
+    throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba una respuesta");
+  }
+  return text;
+}
+
+void Console::pause(std::string_view message) {
+  line(message);
+  wait_for_enter();
+}
+
+void Console::wait_for_enter() {
+  line("Press Enter to Continue.");
+  std::string ignored;
+  next_keyboard_line(ignored);
+}
+
+}  // namespace herd

@@ -1,0 +1,182 @@
+#include "record_reader.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "fatal_error.h"
+
+namespace herd {
+namespace {
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool decode_integer(std::string_view field, std::int64_t low, std::int64_t high, std::int64_t& value,
+                    std::string_view* fault) {
+  bool negative = false;
+  bool significant = false;
+  // Magnitude up to 2^63 fits an unsigned 64-bit number; stop before it wraps.
+  std::uint64_t magnitude = 0;
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
+  for (char c : field) {
+    if (c == ' ') continue;
+    if (!significant && (c == '+' || c == '-' || c == '0')) {
+      if (c == '-') negative = true;
+      continue;
+    }
+    if (!is_digit(c)) {
+      if (fault) *fault = "caracter no valido en un campo entero";
+      return false;
+    }
+    significant = true;
+    auto digit = static_cast<std::uint64_t>(c - '0');
+    if (magnitude > (kLimit - digit) / 10) {
+      if (fault) *fault = "numero demasiado grande para su variable";
+      return false;
+    }
+    magnitude = magnitude * 10 + digit;
+  }
+  bool fits = negative ? magnitude <= static_cast<std::uint64_t>(-(low + 1)) + 1
+                       : magnitude <= static_cast<std::uint64_t>(high);
+  if (!fits) {
+    if (fault) *fault = "numero demasiado grande para su variable";
+    return false;
+  }
+  value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  return true;
+}
+
+bool decode_real(std::string_view field, int decimals, float& value, std::string_view* fault) {
+  auto bad = [&](const char* why) {
+    if (fault) *fault = why;
+    return false;
+  };
+  std::string mantissa;  // significant digits without the point
+  long point_shift = 0;  // value = mantissa x 10^(exponent - point_shift)
+  bool negative = false, seen_sign = false, seen_point = false, seen_digit = false;
+  bool seen_anything = false;
+  std::size_t i = 0;
+  for (; i < field.size(); ++i) {
+    char c = field[i];
+    if (c == ' ') continue;
+    if ((c == '+' || c == '-') && !seen_anything) {
+      negative = c == '-';
+      seen_sign = seen_anything = true;
+      continue;
+    }
+    if (is_digit(c)) {
+      seen_digit = seen_anything = true;
+      if (!mantissa.empty() || c != '0') mantissa += c;
+      if (seen_point) ++point_shift;
+      continue;
+    }
+    if (c == '.' && !seen_point) {
+      seen_point = seen_anything = true;
+      continue;
+    }
+    break;
+  }
+  (void)seen_sign;
+  long exponent = 0;
+  if (i < field.size()) {
+    char c = field[i];
+    bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
+    if (!seen_digit || (!letter && c != '+' && c != '-')) return bad("caracter no valido en un campo real");
+    if (letter) ++i;
+    std::int64_t exponent_value = 0;
+    if (!decode_integer(field.substr(i), -99999, 99999, exponent_value, nullptr)) {
+      return bad("exponente no valido en un campo real");
+    }
+    exponent = static_cast<long>(exponent_value);
+  } else if (!seen_digit && seen_point) {
+    return bad("caracter no valido en un campo real");
+  }
+  if (!seen_point) point_shift = decimals;
+  if (mantissa.empty()) {
+    value = negative ? -0.0f : 0.0f;
+    return true;
+  }
+  long scale = exponent - point_shift;
+  std::string text = mantissa + "e" + std::to_string(scale);
+  float parsed = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error == std::errc::result_out_of_range) {
+    if (scale + static_cast<long>(mantissa.size()) < 0) {
+      parsed = 0;  // too small for single precision: reads as zero
+    } else {
+      return bad("numero demasiado grande para un campo real");
+    }
+  } else if (error != std::errc() || end != text.data() + text.size()) {
+    return bad("caracter no valido en un campo real");
+  }
+  value = negative ? -parsed : parsed;
+  return true;
+}
+
+RecordReader::RecordReader(const RecordFormat& format, std::string_view line, std::string_view file_name,
+                           long line_number)
+    : format_(format), line_(line), file_name_(file_name), line_number_(line_number) {}
+
+std::string_view RecordReader::next_field(FieldKind kind, const FieldDescriptor** descriptor) {
+  while (next_descriptor_ < format_.size() && !format_[next_descriptor_].takes_value()) {
+    column_ += format_[next_descriptor_++].width;
+  }
+  if (next_descriptor_ == format_.size()) throw std::logic_error("record layout has no further field");
+  const FieldDescriptor& field = format_[next_descriptor_++];
+  if (field.kind != kind) throw std::logic_error("record layout field of another kind");
+  *descriptor = &field;
+  auto start = static_cast<std::size_t>(column_);
+  column_ += field.width;
+  if (start >= line_.size()) return {};
+  return line_.substr(start, static_cast<std::size_t>(field.width));
+}
+
+std::string RecordReader::text(int length) {
+  const FieldDescriptor* field = nullptr;
+  std::string_view present = next_field(FieldKind::text, &field);
+  std::string padded(present);
+  padded.resize(static_cast<std::size_t>(field->width), ' ');
+  auto wanted = static_cast<std::size_t>(length);
+  if (padded.size() >= wanted) return padded.substr(padded.size() - wanted);
+  padded.resize(wanted, ' ');
+  return padded;
+}
+
+std::int64_t RecordReader::integer(std::int64_t low, std::int64_t high) {
+  const FieldDescriptor* field = nullptr;
+  std::string_view present = next_field(FieldKind::integer, &field);
+  std::int64_t value = 0;
+  std::string_view fault;
+  if (!decode_integer(present, low, high, value, &fault)) field_error(fault);
+  return value;
+}
+
+std::int32_t RecordReader::int32() {
+  return static_cast<std::int32_t>(
+      integer(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t RecordReader::int64() {
+  return integer(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+}
+
+float RecordReader::real() {
+  const FieldDescriptor* field = nullptr;
+  std::string_view present = next_field(FieldKind::real, &field);
+  float value = 0;
+  std::string_view fault;
+  if (!decode_real(present, field->decimals, value, &fault)) field_error(fault);
+  return value;
+}
+
+void RecordReader::field_error(std::string_view what) const {
+  const FieldDescriptor& field = format_[next_descriptor_ - 1];
+  int first = column_ - field.width + 1;
+  throw FatalError("Error de lectura en el fichero " + std::string(file_name_) + ", linea " +
+                   std::to_string(line_number_) + ", columnas " + std::to_string(first) + "-" +
+                   std::to_string(column_) + ": " + std::string(what));
+}
+
+}  // namespace herd

@@ -1,0 +1,70 @@
+#include "console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fatal_error.h"
+#include "program_run.h"
+
+namespace herd {
+namespace {
+
+struct Keyboard {
+  explicit Keyboard(const std::string& typed) : in(typed) {}
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console{in, out, err};
+};
+
+TEST(Console, WholeNumberReplies) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"  7 \n", 7}, {"7,8\n", 7}, {"\n\n3\n", 3}, {"\t-12\n", -12}, {"+5/\n", 5},
+      {"42", 42},    {"5\r\n", 5}, {",\n", 99},   {"/\n", 99},     {"  ,5\n", 99},
+  };
+  for (const auto& [typed, expected] : cases) {
+    Keyboard k(typed);
+    std::int32_t value = 99;
+    k.console.read_whole_number(value);
+    EXPECT_EQ(value, expected) << '"' << typed << '"';
+  }
+}
+
+TEST(Console, BadWholeNumberRepliesAreFatal) {
+  for (const char* typed : {"abc\n", "1.5\n", "7a\n", "-\n", "", "\n\n", "99999999999\n", "3*5\n"}) {
+    Keyboard k(typed);
+    std::int32_t value = 0;
+    EXPECT_THROW(k.console.read_whole_number(value), FatalError) << '"' << typed << '"';
+  }
+}
+
+TEST(Console, TextRepliesAndEndOfInput) {
+  Keyboard k("ES1234\r\nlast");
+  EXPECT_EQ(k.console.read_reply(), "ES1234");
+  EXPECT_EQ(k.console.read_reply(), "last");
+  EXPECT_THROW(k.console.read_reply(), FatalError);
+}
+
+TEST(Console, PauseShowsTheMessageAndGoesOnAtEndOfInput) {
+  Keyboard k("\n5\n");
+  k.console.pause("julday: there is no year zero");
+  std::int32_t value = 0;
+  k.console.read_whole_number(value);
+  EXPECT_EQ(value, 5);
+  k.console.pause("again");
+  EXPECT_EQ(k.out.str(), "julday: there is no year zero\nPress Enter to Continue.\nagain\nPress Enter to Continue.\n");
+}
+
+TEST(ProgramRun, NormalAndFatalEnds) {
+  Keyboard normal("");
+  EXPECT_EQ(run_program(normal.console, [](Console& c) { c.line(" hola"); }), 0);
+  EXPECT_EQ(normal.out.str(), " hola\nProgram Completed\nPress Enter to Continue.\n");
+
+  Keyboard fatal("\n");
+  EXPECT_EQ(run_program(fatal.console, [](Console&) { throw FatalError("No se puede abrir genea.txt"); }), 16);
+  EXPECT_EQ(fatal.out.str(), "Program Completed\nPress Enter to Continue.\n");
+  EXPECT_EQ(fatal.err.str(), "No se puede abrir genea.txt\n");
+}
+
+}  // namespace
+}  // namespace herd

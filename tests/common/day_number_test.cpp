@@ -1,0 +1,49 @@
+#include "day_number.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "console.h"
+
+namespace herd {
+namespace {
+
+struct DayCase {
+  int day, month, year;
+  std::int32_t expected;
+};
+
+TEST(DayNumber, KnownDates) {
+  const DayCase cases[] = {
+      {1, 1, 2000, 2451545},   {29, 2, 2000, 2451604},  {1, 3, 2000, 2451605},  {15, 10, 1582, 2299161},
+      {4, 10, 1582, 2299160},  {1, 1, 1998, 2450815},   {15, 6, 1995, 2449884}, {31, 12, 2010, 2455562},
+      {28, 2, 1900, 2415079},  {1, 3, 1900, 2415081},   {28, 2, 1901, 2415445}, {1, 3, 1901, 2415445},
+      {1, 3, 2100, 2488130},   {14, 1, 1999, 2451193},  {45, 12, 1998, 2451193},
+  };
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  for (const auto& c : cases) {
+    EXPECT_EQ(day_number(c.month, c.day, c.year, console), c.expected) << c.day << '/' << c.month << '/' << c.year;
+  }
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(DayNumber, YearZeroPausesFirst) {
+  std::istringstream in("\n");
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  EXPECT_EQ(day_number(0, 0, 0, console), 1721027);
+  EXPECT_EQ(out.str(), "julday: there is no year zero\nPress Enter to Continue.\n");
+}
+
+TEST(DayNumber, FebruaryOfAMonth14Year) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  EXPECT_EQ(day_number(14, 10, 1998, console), day_number(2, 10, 1999, console));
+}
+
+}  // namespace
+}  // namespace herd

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fatal_error.h"
+#include "input_file.h"
+#include "output_file.h"
+
+namespace herd {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in a fresh folder of its own as the working directory.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("herd-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  static void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::size_t entries() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
+  }
+  fs::path previous_, folder_;
+};
+
+TEST_F(FilesTest, LinesEndAtLineFeedWithOrWithoutCarriageReturn) {
+  write("in.txt", "one\r\ntwo\n\nthree");
+  InputFile file("in.txt");
+  std::string_view line;
+  std::vector<std::string> lines;
+  while (file.next_line(line)) lines.emplace_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
+  EXPECT_EQ(file.line_number(), 4);
+}
+
+TEST_F(FilesTest, MissingInputIsFatalAndNamesTheFile) {
+  try {
+    InputFile file("genea.txt");
+    FAIL();
+  } catch (const FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("genea.txt"), std::string::npos);
+  }
+}
+
+TEST_F(FilesTest, NamesMatchWithoutLetterCase) {
+  write("genea.dat", "     1\n");
+  InputFile file("GENEA.DAT");
+  std::string_view line;
+  ASSERT_TRUE(file.next_line(line));
+  EXPECT_EQ(line, "     1");
+  write("INFOGEN.RES", "old");
+  OutputFile out("infogen.res", OutputFile::Mode::replace_at_end);
+  out.write_line("new");
+  out.commit();
+  EXPECT_EQ(read("INFOGEN.RES"), "new\r\n");
+  EXPECT_FALSE(fs::exists("infogen.res") && fs::equivalent("infogen.res", "INFOGEN.RES") == false);
+}
+
+TEST_F(FilesTest, ReplaceAtEndLeavesTheOldFileUntilCommit) {
+  write("out.res", "old\r\n");
+  {
+    OutputFile out("out.res", OutputFile::Mode::replace_at_end);
+    out.write_line("half");
+    EXPECT_EQ(read("out.res"), "old\r\n");
+  }  // abandoned: a fatal error
+  EXPECT_EQ(read("out.res"), "old\r\n");
+  EXPECT_EQ(entries(), 1u);
+  OutputFile out("out.res", OutputFile::Mode::replace_at_end);
+  for (int i = 0; i < 20000; ++i) out.write_line("line of the report");
+  out.commit();
+  EXPECT_EQ(read("out.res").size(), 20000u * 20u);
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FilesTest, InPlaceKeepsWhatWasWrittenAfterAFatalError) {
+  {
+    OutputFile out("genea.res", OutputFile::Mode::in_place);
+    out.write_line("section one");
+    out.flush();
+    EXPECT_EQ(read("genea.res"), "section one\r\n");
+    out.write_line("section two");
+  }
+  EXPECT_EQ(read("genea.res"), "section one\r\nsection two\r\n");
+}
+
+TEST_F(FilesTest, AnOutputNameThatIsAFolderIsFatal) {
+  fs::create_directory("geneaord.txt");
+  OutputFile out("geneaord.txt", OutputFile::Mode::replace_at_end);
+  out.write_line("x");
+  EXPECT_THROW(out.commit(), FatalError);
+  EXPECT_TRUE(fs::is_directory("geneaord.txt"));
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_THROW(OutputFile("geneaord.txt", OutputFile::Mode::in_place), FatalError);
+}
+
+TEST_F(FilesTest, AReadOnlyFolderIsFatal) {
+  write("old.res", "old");
+  fs::permissions(".", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  std::FILE* probe = std::fopen("probe", "wb");  // root may write anyway
+  if (probe != nullptr) {
+    std::fclose(probe);
+    std::remove("probe");
+    GTEST_SKIP() << "this user can write into read-only folders";
+  }
+  EXPECT_THROW(OutputFile("old.res", OutputFile::Mode::replace_at_end), FatalError);
+  EXPECT_EQ(read("old.res"), "old");
+}
+
+}  // namespace
+}  // namespace herd

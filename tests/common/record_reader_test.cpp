@@ -1,0 +1,110 @@
+#include "record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "fatal_error.h"
+
+namespace herd {
+namespace {
+
+struct IntegerCase {
+  const char* field;
+  std::int64_t value;
+};
+
+TEST(RecordReader, IntegerFieldsIgnoreBlanksAndLeadingSigns) {
+  constexpr RecordFormat layout{"(I4)"};
+  const IntegerCase cases[] = {
+      {"  12", 12}, {"1 2 ", 12}, {"    ", 0}, {"-  5", -5}, {"+007", 7}, {"0000", 0}, {"-0  ", 0},
+      {"", 0},      {"12", 12},   {"9999", 9999}, {"-999", -999}, {"0-05", -5}, {" 0 1", 1},
+  };
+  for (const auto& c : cases) {
+    RecordReader in(layout, c.field, "f.txt", 1);
+    EXPECT_EQ(in.int64(), c.value) << '"' << c.field << '"';
+  }
+}
+
+TEST(RecordReader, InvalidIntegerFieldsAreFatalAndNameFileAndLine) {
+  constexpr RecordFormat layout{"(I4)"};
+  for (const char* field : {"12a4", "1-2 ", "1.0 ", "1+2 ", "\t12 ", "x"}) {
+    RecordReader in(layout, field, "genea.txt", 37);
+    try {
+      in.int64();
+      ADD_FAILURE() << "no error for \"" << field << '"';
+    } catch (const FatalError& error) {
+      std::string message = error.what();
+      EXPECT_NE(message.find("genea.txt"), std::string::npos) << message;
+      EXPECT_NE(message.find("37"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(RecordReader, IntegerRangeDependsOnTheVariable) {
+  constexpr RecordFormat layout{"(I20)"};
+  EXPECT_EQ(RecordReader(layout, "          2147483647", "f", 1).int32(), 2147483647);
+  EXPECT_EQ(RecordReader(layout, "         -2147483648", "f", 1).int32(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_THROW(RecordReader(layout, "          2147483648", "f", 1).int32(), FatalError);
+  EXPECT_THROW(RecordReader(layout, "         -2147483649", "f", 1).int32(), FatalError);
+  EXPECT_EQ(RecordReader(layout, " 9223372036854775807", "f", 1).int64(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(RecordReader(layout, "-9223372036854775808", "f", 1).int64(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_THROW(RecordReader(layout, " 9223372036854775808", "f", 1).int64(), FatalError);
+  EXPECT_THROW(RecordReader(layout, "99999999999999999999", "f", 1).int64(), FatalError);
+}
+
+struct RealCase {
+  const char* layout_text;
+  const char* field;
+  float value;
+};
+
+TEST(RecordReader, RealFields) {
+  const RealCase cases[] = {
+      {"(F5.2)", "  125", 1.25f},    {"(F5.2)", " 1.5 ", 1.5f},      {"(F5.2)", "     ", 0.0f},
+      {"(F5.2)", "-2.25", -2.25f},   {"(F5.0)", "  125", 125.0f},    {"(F5.2)", "1 2 5", 1.25f},
+      {"(F8.2)", "1.5E-2", 0.015f},  {"(F8.2)", "1.5d2", 150.0f},    {"(F8.2)", "1.5q+1", 15.0f},
+      {"(F8.2)", "  1.5-2", 0.015f}, {"(F8.2)", "   15+1", 1.5f},    {"(F8.2)", "+.5", 0.5f},
+      {"(F5.2)", "", 0.0f},          {"(F5.2)", "  9.5", 9.5f},     {"(F10.3)", "0.1", 0.1f},
+      {"(F8.2)", "1e-60", 0.0f},     {"(F5.2)", "    5", 0.05f},
+  };
+  for (const auto& c : cases) {
+    RecordFormat layout{c.layout_text};
+    RecordReader in(layout, c.field, "partos.txt", 2);
+    EXPECT_EQ(in.real(), c.value) << c.layout_text << " \"" << c.field << '"';
+  }
+}
+
+TEST(RecordReader, InvalidRealFieldsAreFatal) {
+  constexpr RecordFormat layout{"(F8.2)"};
+  for (const char* field : {"1.2.3", "abc", "1,5", "1.5E2x", "1e99", ".", "1.5 E-2a", "--1"}) {
+    RecordReader in(layout, field, "partos.txt", 4);
+    EXPECT_THROW(in.real(), FatalError) << field;
+  }
+}
+
+TEST(RecordReader, TextFieldsAndShortLines) {
+  constexpr RecordFormat layout{"(A3,1X,A6,I2,A11)"};
+  RecordReader in(layout, "abc xyzuvw", "f", 1);
+  EXPECT_EQ(in.text(3), "abc");
+  EXPECT_EQ(in.text(2), "vw");          // w >= L: rightmost L characters
+  EXPECT_EQ(in.int32(), 0);             // beyond the end of the line
+  EXPECT_EQ(in.text(11), std::string(11, ' '));
+  RecordReader narrow(RecordFormat{"(A2)"}, "xy", "f", 1);
+  EXPECT_EQ(narrow.text(5), "xy   ");  // w < L: padded on the right
+}
+
+TEST(RecordReader, AskingForTheWrongKindIsAProgrammingError) {
+  constexpr RecordFormat layout{"(A3,I2)"};
+  RecordReader in(layout, "abc12", "f", 1);
+  EXPECT_THROW(in.int32(), std::logic_error);
+  RecordReader again(layout, "abc12", "f", 1);
+  again.text(3);
+  again.int32();
+  EXPECT_THROW(again.int32(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace herd

@@ -1,0 +1,50 @@
+#include "record_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace herd {
+namespace {
+
+TEST(RecordWriter, TextPedigreeLine) {
+  constexpr RecordFormat layout{"(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"};
+  RecordWriter out(layout);
+  out.text("ES123456789").text("0          ").text("ES000000002").integer(5).integer(3).integer(1998);
+  out.text("1").text("F");
+  EXPECT_EQ(out.line(),
+            "ES123456789    0              ES000000002     5  3 1998  1          F");
+  EXPECT_EQ(out.line().size(), 69u);
+}
+
+TEST(RecordWriter, StopsAtTheFirstFieldWithoutValue) {
+  constexpr RecordFormat layout{"(I6,1X,I6,3X,A2)"};
+  RecordWriter out(layout);
+  out.integer(3);
+  EXPECT_EQ(out.line(), "     3");
+  out.integer(-12);
+  EXPECT_EQ(out.line(), "     3    -12");
+  out.clear();
+  out.integer(7);
+  EXPECT_EQ(out.line(), "     7");
+}
+
+TEST(RecordWriter, FieldsOfEachKind) {
+  constexpr RecordFormat layout{"(3X,A11,F8.4,1X,I4,A1)"};
+  RecordWriter out(layout);
+  out.text("T1").real(0.125f).integer(12345).text("M");
+  EXPECT_EQ(out.line(), "            T1  0.1250 ****M");
+  RecordWriter wide(RecordFormat{"(F12.6)"});
+  wide.real_double(1.0 / 3.0);
+  EXPECT_EQ(wide.line(), "    0.333333");
+}
+
+TEST(RecordWriter, WrongKindOrTooManyValuesAreProgrammingErrors) {
+  constexpr RecordFormat layout{"(I2)"};
+  RecordWriter out(layout);
+  EXPECT_THROW(out.text("a"), std::logic_error);
+  RecordWriter full(layout);
+  full.integer(1);
+  EXPECT_THROW(full.integer(2), std::logic_error);
+}
+
+}  // namespace
+}  // namespace herd
