@@ -1,7 +1,63 @@
 #include "apareamientos.h"
 
+#include <array>
+#include <string_view>
+
+#include "animal_table.h"
+#include "free_line.h"
+#include "input_file.h"
+#include "menu.h"
+#include "output_file.h"
+#include "relationship_matrix.h"
+#include "session.h"
+
 namespace apareamientos {
 
-void run(herd::Console& console) { (void)console; }
+namespace {
+
+constexpr std::array<std::string_view, 9> kBanner = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*     ANALISIS APAREAMIENTOS       *",
+    "*    ------------------------      *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,98)]",
+    "                     (revisado-2010)",
+};
+
+void show(herd::Console& console, std::string_view text) { console.line(free_text(text)); }
+
+void show_closing_lines(herd::Console& console) {
+  show(console, "******************* ");
+  show(console, "FIN ");
+  show(console, "******************* ");
+}
+
+}  // namespace
+
+void run(herd::Console& console) {
+  for (std::string_view text : kBanner) show(console, text);
+
+  herd::InputFile pedigree("GENEA.DAT");
+  AnimalTable table = load_animal_table(pedigree, console);
+  show(console, kSeparator);
+  console.line(herd::FreeLine().text("Numero de animales = ").integer(table.animal_count()));
+  show(console, "Calculando..........................");
+
+  RelationshipMatrix matrix(table);
+  show(console, " ");
+
+  herd::OutputFile results("genea.res", herd::OutputFile::Mode::in_place);
+  show(console, kSeparator);
+  show(console, " ");
+  show(console, " ");
+
+  Session session(table, matrix, console, results);
+  run_menu(session);
+  results.commit();
+  show_closing_lines(console);
+}
 
 }  // namespace apareamientos

@@ -1,0 +1,67 @@
+// The mating program's pedigree: one row per record of genea.dat, numbered
+// from 1 in file order (at most 5000 rows).
+//
+// Parents are kept as row numbers. At load every sire and dam code is looked up
+// in the `code` column and replaced by the row of the animal with that code; a
+// code that names no loaded animal (an animal left out of the file, a negative
+// code, one beyond the file) becomes 0, unknown. With codes 1..N in file order,
+// as the recoding writes them, every row number equals the code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "input_file.h"
+
+namespace apareamientos {
+
+inline constexpr int kMaxAnimals = 5000;
+inline constexpr int kTattooLength = 11;
+inline constexpr int kCrotalLength = 6;
+
+enum SexCode : std::int32_t { kSexUnknown = 0, kMale = 1, kFemale = 2 };
+
+struct Animal {
+  std::int32_t code = 0;  // as written in the file
+  std::int32_t sire = 0;  // row of the sire, 0 = unknown
+  std::int32_t dam = 0;   // row of the dam, 0 = unknown
+  std::int32_t birth_year = 0;
+  std::int32_t status = 0;  // 1 = active
+  char sex = ' ';           // the letter as read
+  std::int32_t sex_code = kSexUnknown;
+  std::string tattoo;  // 11 characters
+
+  bool active() const { return status == 1; }
+  bool active_female() const { return status == 1 && sex_code == kFemale; }
+  bool active_male() const { return status == 1 && sex_code == kMale; }
+  // The ear tag: the last six characters of the tattoo.
+  std::string_view crotal() const { return std::string_view(tattoo).substr(kTattooLength - kCrotalLength); }
+};
+
+class AnimalTable {
+ public:
+  AnimalTable() : rows_(1) {}
+
+  int animal_count() const { return static_cast<int>(rows_.size()) - 1; }
+  // Row 1 to animal_count().
+  const Animal& operator[](int row) const { return rows_[row]; }
+
+  // Appends a row with parents given as codes; resolve_parent_codes() turns
+  // them into rows once every row is in.
+  void add(Animal animal);
+  // Returns how many non-zero parent codes named no loaded animal.
+  int resolve_parent_codes();
+
+ private:
+  std::vector<Animal> rows_;  // rows_[0] is unused
+};
+
+// Reads genea.dat (opened as "GENEA.DAT") into a table: the first 5000
+// records, with one notice on the error stream when more follow, and one when
+// parent codes name no loaded animal.
+AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console);
+
+}  // namespace apareamientos
