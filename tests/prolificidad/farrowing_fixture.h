@@ -1,0 +1,29 @@
+// Farrowing records written the way partos.txt spells them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "farrowing_record.h"
+
+namespace prolificidad {
+
+inline std::string field15(std::string_view value) {
+  std::string field(value);
+  field.resize(kIdentifierLength, ' ');
+  return field;
+}
+
+inline FarrowingRecord farrowing(std::string_view crotal, std::string_view tatuaje, std::string_view macho,
+                                 float destetados, char estado = '1') {
+  FarrowingRecord record;
+  record.crotal = field15(crotal);
+  record.tatuaje = field15(tatuaje);
+  record.macho = field15(macho);
+  record.reservado = field15("");
+  record.destetados = destetados;
+  record.estado = estado;
+  return record;
+}
+
+}  // namespace prolificidad

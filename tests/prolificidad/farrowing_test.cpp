@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "farrowing_fixture.h"
+#include "farrowing_record.h"
+#include "fatal_error.h"
+#include "record_reader.h"
+#include "sow_table.h"
+
+namespace prolificidad {
+namespace {
+
+FarrowingRecord decode(const std::string& line) {
+  herd::RecordReader in(kFarrowingLayout, line, "partos.txt", 1);
+  return decode_farrowing(in);
+}
+
+std::string line_with_weaned(std::string_view weaned, std::string_view estado = "1") {
+  return field15("C1") + field15("T1") + field15("M1") + field15("R1") + std::string(weaned) +
+         std::string(17, ' ') + std::string(estado);
+}
+
+TEST(FarrowingRecordTest, ReadsTheSixFieldsByColumn) {
+  std::string line = field15(" c1") + field15("t1 ") + field15("00") + field15("res") + "  950" +
+                     std::string(17, 'x') + "2" + "beyond";
+  FarrowingRecord record = decode(line);
+  EXPECT_EQ(record.crotal, field15(" c1"));
+  EXPECT_EQ(record.tatuaje, field15("t1 "));
+  EXPECT_EQ(record.macho, field15("00"));
+  EXPECT_EQ(record.reservado, field15("res"));
+  EXPECT_FLOAT_EQ(record.destetados, 9.5f);
+  EXPECT_EQ(record.estado, '2');
+}
+
+TEST(FarrowingRecordTest, WeanedHasTwoImpliedDecimals) {
+  struct Case {
+    const char* field;
+    float value;
+  } cases[] = {{"  950", 9.5f}, {"10.00", 10.0f}, {"  9.5", 9.5f}, {"   8.", 8.0f},
+               {"    9", 0.09f}, {"     ", 0.0f}, {"-2.25", -2.25f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode(line_with_weaned(c.field)).destetados, c.value) << c.field;
+  }
+}
+
+TEST(FarrowingRecordTest, ShortLineReadsAsPaddedWithBlanks) {
+  FarrowingRecord record = decode("C1");
+  EXPECT_EQ(record.crotal, field15("C1"));
+  EXPECT_EQ(record.macho, field15(""));
+  EXPECT_EQ(record.destetados, 0.0f);
+  EXPECT_EQ(record.estado, ' ');
+}
+
+TEST(FarrowingRecordTest, WeanedThatIsNotANumberIsFatal) {
+  EXPECT_THROW(decode(line_with_weaned(" 9a5 ")), herd::FatalError);
+}
+
+TEST(FarrowingRecordTest, OnlyBlankAndZeroAreUnknownSires) {
+  EXPECT_TRUE(is_unknown_sire(field15("")));
+  EXPECT_TRUE(is_unknown_sire(field15("0")));
+  EXPECT_FALSE(is_unknown_sire(field15(" 0")));
+  EXPECT_FALSE(is_unknown_sire(field15("00")));
+  EXPECT_FALSE(is_unknown_sire(field15("O")));
+}
+
+TEST(SowTableTest, GathersScatteredRecordsInOrderOfFirstAppearance) {
+  std::vector<FarrowingRecord> records = {
+      farrowing("S1", "T1", "M1", 10, '1'), farrowing("S2", "U1", "M1", 8, '1'),
+      farrowing("S1", "T2", "M2", 12, '1'), farrowing("S3", "V1", "M1", 7, '1'),
+      farrowing("S1", "T3", "M2", 9.5f, '2'),
+  };
+  std::vector<Sow> sows = gather_sows(records);
+  ASSERT_EQ(sows.size(), 3u);
+  EXPECT_EQ(sows[0].crotal, field15("S1"));
+  EXPECT_EQ(sows[0].partos, 3);
+  EXPECT_EQ(sows[0].suma, 31.5f);
+  EXPECT_EQ(sows[0].tatuaje, field15("T3"));  // her last record
+  EXPECT_EQ(sows[0].estado, '2');
+  EXPECT_EQ(sows[1].crotal, field15("S2"));
+  EXPECT_EQ(sows[2].crotal, field15("S3"));
+}
+
+TEST(SowTableTest, EarTagsAreComparedExactly) {
+  std::vector<Sow> sows = gather_sows({farrowing("ab", "T", "", 1), farrowing("AB", "T", "", 1),
+                                       farrowing(" ab", "T", "", 1), farrowing("ab", "T", "", 1)});
+  ASSERT_EQ(sows.size(), 3u);
+  EXPECT_EQ(sows[0].partos, 2);
+}
+
+TEST(SowTableTest, SumIsRoundedToSinglePrecisionAfterEachAddition) {
+  // 16777216 + 1 is not a single-precision value: each addition rounds back.
+  std::vector<Sow> sows = gather_sows(
+      {farrowing("S", "T", "", 16777216.0f), farrowing("S", "T", "", 1), farrowing("S", "T", "", 1)});
+  EXPECT_EQ(sows[0].suma, 16777216.0f);
+}
+
+}  // namespace
+}  // namespace prolificidad
