@@ -9,7 +9,9 @@ the run; may be absent), stdin.bin (the keyboard input; empty when absent) and
 expected/ with status (the exit status), stdout.bin (the screen) and files/ (every
 file left in the working folder after the run). The program runs in a fresh
 temporary folder; exit status, standard output and every file must be equal.
-Standard error is not compared. Ends with "N passed, M failed".
+Standard error is not compared. Ends with "N passed, M failed". A folder that
+holds the cases of several programs (named PROGRAM-N, each with a case.json)
+runs only those of --program.
 """
 import argparse, os, shutil, subprocess, sys, tempfile
 
@@ -110,6 +112,9 @@ def main():
         case = os.path.join(args.cases, name)
         if not os.path.isdir(case) or (args.case and name != args.case):
             continue
+        if name.count("-") and os.path.exists(os.path.join(case, "case.json")) \
+                and name.rsplit("-", 1)[0] != args.program:
+            continue  # a shared folder of cases for every program
         problems = run_case(case, exe, args)
         if problems:
             failed += 1
