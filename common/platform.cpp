@@ -50,8 +50,13 @@ bool replace_file(const std::string& from, const std::string& to) {
 std::string temporary_name_for(const std::string& target) {
   static std::atomic<int> counter{0};
   std::filesystem::path path(target);
-  std::string name = "." + path.filename().string() + "." + std::to_string(process_id()) + "." +
-                     std::to_string(counter++) + ".tmp";
+  std::string name(1, '.');
+  name += path.filename().string();
+  name += '.';
+  name += std::to_string(process_id());
+  name += '.';
+  name += std::to_string(counter++);
+  name += ".tmp";
   return (path.parent_path() / name).string();
 }
 
