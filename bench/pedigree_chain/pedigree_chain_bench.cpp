@@ -1,0 +1,60 @@
+// Times ordena and recodifica, run in-process, on a generated 5000-animal herd
+// in a scratch folder:
+//   pedigree_chain_bench [ANIMALS [ROUNDS]]
+// Prints the fastest and the median time of each program in milliseconds.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "bench_herd.h"
+#include "console.h"
+#include "ordena.h"
+#include "recodifica.h"
+
+namespace {
+
+double run_ms(const std::function<void(herd::Console&)>& program) {
+  std::istringstream keyboard;
+  std::ostringstream screen, errors;
+  herd::Console console(keyboard, screen, errors);
+  auto start = std::chrono::steady_clock::now();
+  program(console);
+  auto stop = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(stop - start).count();
+}
+
+void show(const char* name, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  std::cout << name << ": best " << times.front() << " ms, median " << times[times.size() / 2] << " ms\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int animals = argc > 1 ? std::atoi(argv[1]) : 5000;
+  int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  auto previous = std::filesystem::current_path();
+  auto folder = std::filesystem::temp_directory_path() / "pedigree_chain_bench";
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  std::ofstream("genea.txt", std::ios::binary) << bench::make_genea_txt(animals, 1);
+
+  std::vector<double> ordena_ms, recodifica_ms;
+  for (int round = 0; round < rounds; ++round) {
+    ordena_ms.push_back(run_ms(ordena::run));
+    recodifica_ms.push_back(run_ms(recodifica::run));
+  }
+  std::cout << animals << " animals, " << rounds << " rounds\n";
+  show("ordena", ordena_ms);
+  show("recodifica", recodifica_ms);
+
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
