@@ -1,0 +1,140 @@
+#include "animal_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "coded_pedigree_record.h"
+#include "fatal_error.h"
+#include "input_file.h"
+
+namespace apareamientos {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in a fresh folder holding the genea.dat it writes.
+class AnimalTableLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() /
+              ("apareamientos-table-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  void write_file(const std::string& contents) {
+    std::ofstream("genea.dat", std::ios::binary) << contents;
+  }
+
+  static std::string record(int code, int sire, int dam, char status, char sex, const std::string& tattoo) {
+    recodifica::CodedPedigreeEntry entry;
+    entry.code = code;
+    entry.sire = sire;
+    entry.dam = dam;
+    entry.birth_year = 2005;
+    entry.status = status;
+    entry.sex = sex;
+    entry.tattoo = tattoo;
+    return recodifica::coded_pedigree_line(entry) + "\r\n";
+  }
+
+  long notice_lines() const {
+    std::string text = errors_.str();
+    return std::count(text.begin(), text.end(), '\n');
+  }
+
+  AnimalTable load() {
+    herd::InputFile file("GENEA.DAT");
+    return load_animal_table(file, console_);
+  }
+
+  std::istringstream keyboard_;
+  std::ostringstream screen_, errors_;
+  herd::Console console_{keyboard_, screen_, errors_};
+
+ private:
+  fs::path previous_, folder_;
+};
+
+TEST_F(AnimalTableLoad, ReadsEveryColumn) {
+  write_file(record(1, 0, 0, '1', 'M', "ES123456789") + record(2, 0, 0, ' ', 'F', "ES000000002") +
+             record(3, 1, 2, '2', 'm', "ES000000003") + record(4, 1, 2, '1', ' ', "ES000000004"));
+  AnimalTable table = load();
+  ASSERT_EQ(table.animal_count(), 4);
+  EXPECT_EQ(table[1].tattoo, "ES123456789");
+  EXPECT_EQ(table[1].crotal(), "456789");
+  EXPECT_EQ(table[1].birth_year, 2005);
+  EXPECT_TRUE(table[1].active_male());
+  EXPECT_EQ(table[2].status, 0);  // a blank status column
+  EXPECT_EQ(table[2].sex_code, kFemale);
+  EXPECT_FALSE(table[2].active());
+  EXPECT_EQ(table[3].status, 2);
+  EXPECT_FALSE(table[3].active());
+  EXPECT_EQ(table[3].sex, 'm');  // printed as read...
+  EXPECT_EQ(table[3].sex_code, kSexUnknown);  // ...but neither male nor female
+  EXPECT_EQ(table[4].sex_code, kSexUnknown);
+  EXPECT_EQ(table[3].sire, 1);
+  EXPECT_EQ(table[3].dam, 2);
+  EXPECT_EQ(errors_.str(), "");
+}
+
+TEST_F(AnimalTableLoad, EmptyFile) {
+  write_file("");
+  EXPECT_EQ(load().animal_count(), 0);
+}
+
+TEST_F(AnimalTableLoad, LetterInStatusColumnIsFatal) {
+  write_file(record(1, 0, 0, 'A', 'M', "ES000000001"));
+  EXPECT_THROW(load(), herd::FatalError);
+}
+
+// Codes that skip numbers (animals left out by the recoding): parents are
+// found by code, and codes of no loaded animal become unknown, with one notice.
+TEST_F(AnimalTableLoad, ParentCodesBecomeRows) {
+  write_file(record(1, 0, 0, '1', 'M', "ES000000001") + record(3, 0, 0, '1', 'F', "ES000000003") +
+             record(4, 1, 3, '1', 'F', "ES000000004") + record(6, 2, 4, '1', 'M', "ES000000006") +
+             record(7, -5, 9999, '1', 'M', "ES000000007"));
+  AnimalTable table = load();
+  ASSERT_EQ(table.animal_count(), 5);
+  EXPECT_EQ(table[3].sire, 1);
+  EXPECT_EQ(table[3].dam, 2);  // code 3 is row 2
+  EXPECT_EQ(table[4].sire, 0);  // code 2 was left out
+  EXPECT_EQ(table[4].dam, 3);   // code 4 is row 3
+  EXPECT_EQ(table[5].sire, 0);  // negative
+  EXPECT_EQ(table[5].dam, 0);   // beyond the file
+  EXPECT_EQ(table[4].code, 6);
+  EXPECT_NE(errors_.str().find(" 3 "), std::string::npos) << errors_.str();
+  EXPECT_EQ(notice_lines(), 1);
+}
+
+TEST_F(AnimalTableLoad, RecordsAfterThe5000thAreIgnoredWithOneNotice) {
+  std::string contents;
+  for (int code = 1; code <= 5003; ++code) contents += record(code, 0, code - 1, '1', 'F', "ES000000001");
+  write_file(contents);
+  AnimalTable table = load();
+  EXPECT_EQ(table.animal_count(), 5000);
+  EXPECT_EQ(table[5000].dam, 4999);
+  EXPECT_EQ(notice_lines(), 1) << errors_.str();
+}
+
+TEST_F(AnimalTableLoad, Exactly5000RecordsGiveNoNotice) {
+  std::string contents;
+  for (int code = 1; code <= 5000; ++code) contents += record(code, 0, 0, '1', 'F', "ES000000001");
+  write_file(contents);
+  EXPECT_EQ(load().animal_count(), 5000);
+  EXPECT_EQ(errors_.str(), "");
+}
+
+}  // namespace
+}  // namespace apareamientos
