@@ -109,10 +109,16 @@ TEST(BoarIndexTest, WholePartStaysInsideTheIntegerRange) {
   EXPECT_EQ(whole_part(-std::numeric_limits<double>::infinity()), std::numeric_limits<std::int32_t>::min());
 }
 
+std::string numbered(char prefix, int number) {
+  std::string text(1, prefix);
+  text += std::to_string(number);
+  return text;
+}
+
 TEST(BoarIndexTest, EverySireIsEvaluatedWhateverTheirNumber) {
   std::vector<FarrowingRecord> records;
   for (int k = 0; k < 5000; ++k) {
-    records.push_back(farrowing("S" + std::to_string(k), "T" + std::to_string(k), "M" + std::to_string(k), 9));
+    records.push_back(farrowing(numbered('S', k), numbered('T', k), numbered('M', k), 9));
   }
   std::vector<Boar> boars = collect_sires(records);
   evaluate_daughters(boars, records);
