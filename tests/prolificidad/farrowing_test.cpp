@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "farrowing_fixture.h"
 #include "farrowing_record.h"
+#include "console.h"
 #include "fatal_error.h"
+#include "input_file.h"
 #include "record_reader.h"
 #include "sow_table.h"
 
@@ -62,6 +68,69 @@ TEST(FarrowingRecordTest, OnlyBlankAndZeroAreUnknownSires) {
   EXPECT_FALSE(is_unknown_sire(field15(" 0")));
   EXPECT_FALSE(is_unknown_sire(field15("00")));
   EXPECT_FALSE(is_unknown_sire(field15("O")));
+}
+
+// partos.txt of `lines` lines in a fresh working folder of its own.
+class FarrowingFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() / "prolificidad-farrowing-file-test";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  static void write_partos(int lines, const std::string& last) {
+    std::ofstream out("partos.txt", std::ios::binary);
+    for (int i = 1; i < lines; ++i) out << line_with_weaned(" 9.00") << "\r\n";
+    out << last;
+  }
+  std::vector<FarrowingRecord> read(std::string& notices) {
+    std::istringstream keyboard;
+    std::ostringstream screen, errors;
+    herd::Console console(keyboard, screen, errors);
+    herd::InputFile file("partos.txt");
+    std::vector<FarrowingRecord> records = read_farrowings(file, console);
+    EXPECT_EQ(screen.str(), "");
+    notices = errors.str();
+    return records;
+  }
+
+  std::filesystem::path previous_, folder_;
+};
+
+TEST_F(FarrowingFileTest, LinesAfterThe5000thAreIgnoredWithOneNotice) {
+  // Lines 5001 and 5002 are not numbers: reading them would be fatal.
+  write_partos(5000, line_with_weaned(" 9.00") + "\n" + line_with_weaned(" x   ") + "\n" +
+                         line_with_weaned(" y   ") + "\n");
+  std::string notices;
+  EXPECT_EQ(read(notices).size(), 5000u);
+  EXPECT_NE(notices.find("partos.txt"), std::string::npos);
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), '\n'), 1);
+}
+
+TEST_F(FarrowingFileTest, ExactlyFiveThousandLinesGiveNoNotice) {
+  write_partos(5000, line_with_weaned("10.00"));  // the last line without terminator
+  std::string notices;
+  std::vector<FarrowingRecord> records = read(notices);
+  ASSERT_EQ(records.size(), 5000u);
+  EXPECT_EQ(records.back().destetados, 10.0f);
+  EXPECT_EQ(notices, "");
+}
+
+TEST_F(FarrowingFileTest, AFieldErrorNamesTheFile) {
+  write_partos(3, line_with_weaned(" 9,5 "));
+  std::string notices;
+  try {
+    read(notices);
+    FAIL() << "no field error";
+  } catch (const herd::FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("partos.txt"), std::string::npos) << error.what();
+  }
 }
 
 TEST(SowTableTest, GathersScatteredRecordsInOrderOfFirstAppearance) {
