@@ -43,6 +43,7 @@ void run(herd::Console& console) {
   std::vector<FarrowingRecord> records = read_farrowings(partos, console);
 
   std::vector<Sow> sows = gather_sows(records);
+  compute_sow_means(sows);
   SowPopulation sow_figures = sow_population(sows);
   show_mean(console, "Media destetados cerdas activas  ", sow_figures.shown_mean());
   compute_sow_indexes(sows, sow_figures.media);

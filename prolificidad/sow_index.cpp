@@ -11,11 +11,14 @@ double sow_regression(std::int32_t partos) {
   return (kHeritability * n) / (1.0 + kRepeatability * (n - 1.0));
 }
 
-SowPopulation sow_population(std::vector<Sow>& sows) {
+void compute_sow_means(std::vector<Sow>& sows) {
+  for (Sow& sow : sows) sow.media = static_cast<float>(static_cast<double>(sow.suma) / sow.partos);
+}
+
+SowPopulation sow_population(const std::vector<Sow>& sows) {
   SowPopulation population;
   double weaned = 0;
-  for (Sow& sow : sows) {
-    sow.media = static_cast<float>(static_cast<double>(sow.suma) / sow.partos);
+  for (const Sow& sow : sows) {
     if (!sow.is_active()) continue;
     weaned += sow.suma;
     population.partos += sow.partos;

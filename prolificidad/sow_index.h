@@ -22,8 +22,11 @@ struct SowPopulation {
 // Regression of a sow with n farrowings on her own mean.
 double sow_regression(std::int32_t partos);
 
-// Fills every sow's `media` and returns the figures of the active sows.
-SowPopulation sow_population(std::vector<Sow>& sows);
+// Fills every sow's `media`, active or not.
+void compute_sow_means(std::vector<Sow>& sows);
+
+// The figures of the active sows.
+SowPopulation sow_population(const std::vector<Sow>& sows);
 
 // Fills every sow's `indice` and `prec` from the population mean M.
 void compute_sow_indexes(std::vector<Sow>& sows, double population_mean);

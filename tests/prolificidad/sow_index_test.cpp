@@ -42,7 +42,7 @@ TEST(SowIndexTest, ConstantsEnterAsSinglePrecisionValues) {
 
 TEST(SowIndexTest, WorkedSowExample) {
   std::vector<Sow> sows = {sow_with({10, 12})};
-  sow_population(sows);
+  compute_sow_means(sows);
   compute_sow_indexes(sows, 9.0);
   EXPECT_EQ(sows[0].media, 11.0f);
   EXPECT_NEAR(sows[0].indice, 0.347826, 1e-6);
@@ -53,6 +53,7 @@ TEST(SowIndexTest, PopulationMeanCountsFarrowingsOfActiveSowsOnly) {
   // "2" and a blank status count exactly like "1".
   std::vector<Sow> sows = {sow_with({10, 10, 10, 10}, '1'), sow_with({20, 20}, '0'), sow_with({5}, '2'),
                            sow_with({9}, ' ')};
+  compute_sow_means(sows);
   SowPopulation population = sow_population(sows);
   EXPECT_EQ(population.cerdas, 3);
   EXPECT_EQ(population.partos, 6);
@@ -67,12 +68,14 @@ TEST(SowIndexTest, OneSowOfFourAndOneOfOneGiveNineNotSevenAndAHalf) {
 
 TEST(SowIndexTest, SowAtThePopulationMeanHasIndexZero) {
   std::vector<Sow> sows = {sow_with({9}), sow_with({9, 9, 9, 9, 9}), sow_with({8, 10})};
+  compute_sow_means(sows);
   compute_sow_indexes(sows, sow_population(sows).media);
   for (const Sow& sow : sows) EXPECT_EQ(sow.indice, 0.0f);
 }
 
 TEST(SowIndexTest, MoreFarrowingsGiveALargerIndexForTheSameMean) {
   std::vector<Sow> sows = {sow_with({12}), sow_with({12, 12, 12}), sow_with({6, 6, 6, 6})};
+  compute_sow_means(sows);
   compute_sow_indexes(sows, sow_population(sows).media);
   EXPECT_GT(sows[1].indice, sows[0].indice);
   EXPECT_GT(sows[0].indice, 0.0f);
