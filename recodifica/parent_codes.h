@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pedigree_checks.h"
+#include "animals.h"
 
 namespace recodifica {
 

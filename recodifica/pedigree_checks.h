@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "text_pedigree_record.h"
+#include "animals.h"
 
 namespace recodifica {
-
-using Animals = std::vector<ordena::TextPedigreeRecord>;
 
 // For each animal, whether it was born on or before an animal whose tattoo
 // is its sire or its dam field (itself included). `day_numbers` holds each

@@ -5,11 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "animals.h"
 #include "console.h"
 #include "input_file.h"
-#include "text_pedigree_record.h"
 
 namespace recodifica {
 
@@ -17,8 +16,7 @@ inline constexpr std::size_t kMaxAnimals = 5000;
 inline constexpr std::int64_t kFirstYear = 1900;
 
 struct SortedPedigree {
-  // Animal i (from 0) has the code i + 1.
-  std::vector<ordena::TextPedigreeRecord> animals;
+  Animals animals;
   // False when a birth year went backwards; reading stopped at that record,
   // which is not among the animals.
   bool in_birth_year_order = true;
