@@ -1,0 +1,24 @@
+// The generator's command line:
+//   herd_generator [--animals N] [--seed S] [--farrowings M] [--output-dir D]
+//                  [--fault repeated-tattoo] [--fault parent-after-offspring]
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "herd_options.h"
+
+namespace herd_generator {
+
+struct CommandLine {
+  HerdOptions options;
+  std::string output_dir = ".";
+  bool help = false;
+};
+
+// Throws std::invalid_argument with a message for a wrong argument.
+CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace herd_generator

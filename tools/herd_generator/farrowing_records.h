@@ -1,0 +1,15 @@
+// The farrowing records of partos.txt: the litters of the most recent sows
+// with at least two farrowings up to the herd-book's date, each with the
+// number of piglets weaned (6 to 13), in order of farrowing date.
+#pragma once
+
+#include "herd.h"
+#include "random_source.h"
+
+namespace herd_generator {
+
+// Fills herd.farrowings with about `wanted` records (never more), taking
+// whole sows, the most recent first.
+void record_farrowings(Herd& herd, int wanted, RandomSource& random);
+
+}  // namespace herd_generator

@@ -1,0 +1,22 @@
+// What to generate: size, seed and the deliberate faults.
+#pragma once
+
+#include <cstdint>
+
+namespace herd_generator {
+
+inline constexpr int kDefaultAnimals = 3000;
+inline constexpr int kMinAnimals = 10;
+inline constexpr int kFarrowingLimit = 5000;  // what prolificidad reads
+
+struct HerdOptions {
+  int animals = kDefaultAnimals;
+  std::uint64_t seed = 1;
+  // Farrowing records wanted in partos.txt; negative: 7 for every 10 animals,
+  // at most kFarrowingLimit. The herd may hold fewer.
+  int farrowings = -1;
+  bool repeated_tattoo = false;         // two animals with one tattoo
+  bool parent_after_offspring = false;  // an animal born before its sire
+};
+
+}  // namespace herd_generator
