@@ -52,16 +52,19 @@ void record_farrowings(Herd& herd, int wanted, RandomSource& random) {
   herd.farrowings.clear();
   int total = 0;
   for (int sow : candidate_sows(herd)) {
-    if (total == wanted) break;
+    int left = wanted - total;
+    if (left == 0) break;
     const Animal& animal = herd.animals[sow];
-    int count = recorded_farrowings(herd, animal);
-    if (total + count > wanted) continue;
+    // The last sow taken may bring only her first farrowings, so that the
+    // file holds the number asked for; every sow keeps two or more.
+    int taken = std::min(recorded_farrowings(herd, animal), left);
+    if (left - taken == 1) --taken;
+    if (taken < 2) continue;
     char status = status_of(herd, animal, random);
-    for (int day : animal.farrowing_days) {
-      if (day > herd.today) break;
-      herd.farrowings.push_back(Farrowing{sow, day, weaned(animal, random), status});
+    for (int i = 0; i < taken; ++i) {
+      herd.farrowings.push_back(Farrowing{sow, animal.farrowing_days[i], weaned(animal, random), status});
     }
-    total += count;
+    total += taken;
   }
   std::stable_sort(herd.farrowings.begin(), herd.farrowings.end(), [](const Farrowing& a, const Farrowing& b) {
     return a.day != b.day ? a.day < b.day : a.sow < b.sow;

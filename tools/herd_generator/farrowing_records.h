@@ -8,8 +8,8 @@
 
 namespace herd_generator {
 
-// Fills herd.farrowings with about `wanted` records (never more), taking
-// whole sows, the most recent first.
+// Fills herd.farrowings with `wanted` records (fewer only when the herd has
+// not enough), taking sows the most recent first.
 void record_farrowings(Herd& herd, int wanted, RandomSource& random);
 
 }  // namespace herd_generator
