@@ -1,0 +1,57 @@
+// Lines of genea.txt / geneaord.txt: any bytes read without a crash, a field
+// error is herd::FatalError, and a record whose numbers fit their columns reads
+// back equal after it is written.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "fatal_error.h"
+#include "fuzz_check.h"
+#include "input_file.h"
+#include "scratch_folder.h"
+#include "text_pedigree_record.h"
+
+namespace {
+
+bool fits(std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; }
+
+bool same(const ordena::TextPedigreeRecord& a, const ordena::TextPedigreeRecord& b) {
+  return a.tattoo == b.tattoo && a.sire == b.sire && a.dam == b.dam && a.birth_day == b.birth_day &&
+         a.birth_month == b.birth_month && a.birth_year == b.birth_year && a.status == b.status && a.sex == b.sex;
+}
+
+void check_round_trip(const herd_fuzz::ScratchFolder& folder, const ordena::TextPedigreeRecord& record) {
+  std::string line = ordena::text_pedigree_line(record);
+  herd_fuzz::check(line.size() == 69, "text pedigree line is not 69 columns", line);
+  if (!fits(record.birth_day, -9, 99) || !fits(record.birth_month, -9, 99) || !fits(record.birth_year, -999, 9999)) {
+    return;  // written as asterisks
+  }
+  folder.write("again.txt", line + "\r\n");
+  herd::InputFile again("again.txt");
+  auto back = ordena::read_text_pedigree_record(again);
+  herd_fuzz::check(back.has_value() && same(*back, record), "text pedigree record does not read back", line);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  herd_fuzz::ScratchFolder folder;
+  folder.write("genea.txt", std::string_view(reinterpret_cast<const char*>(data), size));
+  std::istringstream keyboard;
+  std::ostringstream screen, errors;
+  herd::Console console(keyboard, screen, errors);
+  try {
+    herd::InputFile file("genea.txt");
+    while (auto record = ordena::read_text_pedigree_record(file)) {
+      herd_fuzz::check(record->tattoo.size() == 11 && record->sire.size() == 11 && record->dam.size() == 11,
+                       "identifier not 11 characters");
+      (void)ordena::birth_day_number(*record, console);
+      check_round_trip(folder, *record);
+    }
+  } catch (const herd::FatalError&) {
+  }
+  return 0;
+}
