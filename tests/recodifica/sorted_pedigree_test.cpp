@@ -1,0 +1,65 @@
+#include "sorted_pedigree.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "../ordena/scratch_folder.h"
+#include "input_file.h"
+
+namespace recodifica {
+namespace {
+
+std::string line(const std::string& date) {
+  return "A              0              0              " + date + "  1          M\r\n";
+}
+
+struct Read {
+  SortedPedigree pedigree;
+  std::string errors;
+};
+
+Read read(const std::string& contents) {
+  pedigree_test::ScratchFolder folder;
+  pedigree_test::ScratchFolder::write("geneaord.txt", contents);
+  std::istringstream keyboard;
+  std::ostringstream screen, errors;
+  herd::Console console(keyboard, screen, errors);
+  herd::InputFile file("geneaord.txt");
+  return {read_sorted_pedigree(file, console), errors.str()};
+}
+
+TEST(SortedPedigree, BirthYearsMayNotGoBackwards) {
+  struct Case {
+    std::string contents;
+    bool in_order;
+    std::size_t animals;
+  };
+  const Case cases[] = {
+      {"", true, 0},
+      {line("01/01/1900") + line("31/12/1900"), true, 2},
+      {line("31/12/1899") + line("01/01/1900"), false, 0},
+      {line("01/01/2001") + line("31/12/2000") + line("01/01/2002"), false, 1},
+      {line("31/12/2000") + line("01/01/2000") + line("01/01/2001"), true, 3},  // within a year: any order
+  };
+  for (const Case& c : cases) {
+    Read result = read(c.contents);
+    EXPECT_EQ(result.pedigree.in_birth_year_order, c.in_order) << c.contents;
+    EXPECT_EQ(result.pedigree.animals.size(), c.animals) << c.contents;
+  }
+}
+
+TEST(SortedPedigree, NothingAfterThe5000thRecordIsRead) {
+  std::string contents;
+  for (int i = 0; i < 5000; ++i) contents += line("01/01/2001");
+  contents += line("01/01/2000");  // would be refused if it were read
+  Read result = read(contents);
+  EXPECT_TRUE(result.pedigree.in_birth_year_order);
+  EXPECT_EQ(result.pedigree.animals.size(), 5000u);
+  EXPECT_NE(result.errors, "");
+  EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);  // one notice line
+}
+
+}  // namespace
+}  // namespace recodifica
