@@ -11,10 +11,15 @@ namespace apareamientos {
 namespace {
 
 constexpr int kDecimals = 6;
-constexpr std::int64_t kScale = 1000000;
+constexpr std::uint32_t kScale = 1000000;
 // Below this bound the field holds at most 2 + 6 digits, within the nine
 // significant digits that are spelled out, and far from overflowing.
 constexpr float kFastLimit = 100.0f;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 void put_general(char* out, float value) {
   std::string field;
@@ -33,16 +38,17 @@ void put_fxy_field(char* out, float value) {
   // exact in double precision and so is its fractional part: rounding it to the
   // nearest integer, ties to even, is rounding the exact decimal value.
   double scaled = static_cast<double>(value) * static_cast<double>(kScale);
-  auto units = static_cast<std::int64_t>(scaled);
+  auto units = static_cast<std::uint32_t>(scaled);
   double rest = scaled - static_cast<double>(units);
   if (rest > 0.5 || (rest == 0.5 && (units & 1) != 0)) ++units;
 
-  std::int64_t whole = units / kScale;
-  std::int64_t fraction = units % kScale;
+  std::uint32_t whole = units / kScale;
+  std::uint32_t fraction = units % kScale;
   char* p = out + kFxyFieldWidth;
-  for (int k = 0; k < kDecimals; ++k) {
-    *--p = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
+  for (int k = 0; k < kDecimals; k += 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+    fraction /= 100;
   }
   *--p = '.';
   do {

@@ -43,6 +43,7 @@ void RelationshipMatrix::compute(const AnimalTable& table) {
   for (int i = 1; i <= n_; ++i) {
     sire[i] = table[i].sire;
     dam[i] = table[i].dam;
+    if (sire[i] >= i || dam[i] >= i) later_parents_ = true;
   }
   std::fill(mutable_row(0), mutable_row(0) + stride_, 0.0f);
   for (int block_start = 1; block_start <= n_; block_start += kBlockRows) {
@@ -53,14 +54,16 @@ void RelationshipMatrix::compute(const AnimalTable& table) {
 }
 
 // Row i, given that the mirror of every row before `block_start` is already
-// in place. Elements a(i,p) with p >= i that the row has not reached yet read
-// as 0, as they would in the plain row-by-row method.
+// in place. When a parent can stand at or after its offspring, the row is
+// zeroed from the diagonal on first, so that elements a(i,p) that the row has
+// not reached yet read as 0, as in the plain row-by-row method; otherwise
+// every element is written before it is read.
 void RelationshipMatrix::compute_row(int i, int block_start, const std::int32_t* sire,
                                      const std::int32_t* dam) {
   float* r = mutable_row(i);
   r[0] = 0.0f;  // the term of an unknown parent
   for (int p = block_start; p < i; ++p) r[p] = a(p, i);
-  std::fill(r + i, r + n_ + 1, 0.0f);
+  if (later_parents_) std::fill(r + i, r + n_ + 1, 0.0f);
 
   float diagonal = 1.0f;
   if (sire[i] != 0 && dam[i] != 0) {

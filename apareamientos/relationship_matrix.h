@@ -49,6 +49,8 @@ class RelationshipMatrix {
 
   int n_;
   std::size_t stride_;
+  // Some parent stands at or after its offspring.
+  bool later_parents_ = false;
   std::unique_ptr<float[], Release> data_;
 };
 

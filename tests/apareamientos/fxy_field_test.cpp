@@ -34,12 +34,12 @@ TEST(FxyField, Examples) {
   EXPECT_EQ(fast(1.0f), "    1.000000");
 }
 
-// Every 4099th single-precision value from 0 to past 2, and the values next
+// Every 263rd single-precision value from 0 to past 2, and the values next
 // to every tie k/128: the same bytes as the general Fw.d rule.
 TEST(FxyField, SameBytesAsTheGeneralRule) {
   const std::uint32_t last = std::bit_cast<std::uint32_t>(2.5f);
   int checked = 0;
-  for (std::uint32_t bits = 0; bits <= last; bits += 4099) {
+  for (std::uint32_t bits = 0; bits <= last; bits += 263) {
     float value = std::bit_cast<float>(bits);
     ASSERT_EQ(fast(value), general(value)) << value;
     ++checked;
@@ -50,7 +50,7 @@ TEST(FxyField, SameBytesAsTheGeneralRule) {
       ASSERT_EQ(fast(value), general(value)) << value;
     }
   }
-  EXPECT_GT(checked, 250000);
+  EXPECT_GT(checked, 4000000);
 }
 
 TEST(FxyField, ValuesOutsideTheUsualRangeFollowTheGeneralRule) {

@@ -151,25 +151,28 @@ TEST(RelationshipMatrix, EmptyPedigree) {
   EXPECT_EQ(matrix.size(), 0);
 }
 
-// Pedigrees large enough to span many blocks of rows, with every kind of
-// parent reference: unknown, earlier, the animal itself and later ones.
+// Pedigrees large enough to span many blocks of rows: with every parent before
+// its offspring, and with every kind of parent reference (unknown, earlier,
+// the animal itself, later ones).
 TEST(RelationshipMatrix, RandomPedigreesMatchThePlainLoop) {
   std::mt19937 random(20100);
-  for (int n : {1, 2, 63, 64, 65, 129, 700}) {
-    std::vector<Entry> entries;
-    for (int i = 1; i <= n; ++i) {
-      auto parent = [&]() {
-        int kind = static_cast<int>(random() % 10);
-        if (kind < 2 || i == 1) return 0;
-        if (kind == 9) return 1 + static_cast<int>(random() % n);  // anywhere, later ones too
-        return 1 + static_cast<int>(random() % (i - 1));
-      };
-      int sire = parent();
-      int dam = parent();
-      entries.push_back({i, sire, dam});
+  for (bool later_parents : {false, true}) {
+    for (int n : {1, 2, 63, 64, 65, 129, 700}) {
+      std::vector<Entry> entries;
+      for (int i = 1; i <= n; ++i) {
+        auto parent = [&]() {
+          int kind = static_cast<int>(random() % 10);
+          if (kind < 2 || i == 1) return 0;
+          if (kind == 9 && later_parents) return 1 + static_cast<int>(random() % n);
+          return 1 + static_cast<int>(random() % (i - 1));
+        };
+        int sire = parent();
+        int dam = parent();
+        entries.push_back({i, sire, dam});
+      }
+      SCOPED_TRACE("N = " + std::to_string(n) + (later_parents ? ", later parents" : ""));
+      expect_same_bits(make_table(entries));
     }
-    SCOPED_TRACE("N = " + std::to_string(n));
-    expect_same_bits(make_table(entries));
   }
 }
 
