@@ -54,9 +54,10 @@ enter=pantallas/.enter
 printf '\n' >"$enter"
 
 run ordena "$enter"
-readable <pantallas/ordena.txt | tail -n +11
+readable <pantallas/ordena.txt | tail -n +11 | grep -v -e '^Program Completed' -e '^Press Enter' || true
+grep -aq ' ERROR$' pantallas/ordena.txt || echo " $(wc -l <geneaord.txt) animals sorted by birth date into geneaord.txt; no birth year out of order"
 run recodifica "$enter"
-readable <pantallas/recodifica.txt | tail -n +10
+readable <pantallas/recodifica.txt | tail -n +10 | grep -v -e '^Program Completed' -e '^Press Enter' || true
 
 # The animals of the mating session, taken from genea.dat (code, sire, dam,
 # year, status, sex, tattoo in columns 31-41): the last active sow and the
@@ -93,10 +94,10 @@ echo "(the menu was shown $(grep -ac 'OPCION ??' pantallas/apareamientos.txt) ti
 readable <pantallas/apareamientos.txt | grep -E 'Numero de animales|Animales =|Coef. parentestco|Crotales repetidos' || true
 
 run prolificidad "$enter"
-readable <pantallas/prolificidad.txt | tail -n +8
+readable <pantallas/prolificidad.txt | tail -n +8 | grep -v -e '^Program Completed' -e '^Press Enter' || true
 if [[ " ${programs[*]} " == *" demografia "* ]]; then
   run demografia "$enter"
-  readable <pantallas/demografia.txt | tail -n 15
+  readable <pantallas/demografia.txt | tail -n 15 | grep -v -e '^Program Completed' -e '^Press Enter' || true
 fi
 rm -f "$enter" "$session"
 
