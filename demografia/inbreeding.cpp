@@ -7,53 +7,133 @@ namespace demografia {
 
 namespace {
 
-// a(x,x) for an animal with both parents known: x's own D plus the
-// contributions of its ancestors, taken from the highest row down. `share` is
-// all zeros on entry and is left so.
-double self_relationship(const Pedigree& pedigree, const Inbreeding& inbreeding, const Animal& animal,
-                         double own_mendelian, std::vector<double>& share) {
-  double a = own_mendelian;
+// The rows from which everything is computed. Row 0 stands for an unknown
+// parent: it takes what is passed to it and is never read as an animal.
+struct Computation {
+  const Pedigree& pedigree;
+  Inbreeding result;
+  std::vector<int> oldest_ancestor;          // lowest row among x and its ancestors
+  std::vector<std::vector<int>> offspring;   // by sire: offspring with a known dam
+  std::vector<bool> by_column;               // sires whose offspring take the column
+  std::vector<bool> known;                   // F already given by a column
+  std::vector<double> share;                 // all zeros between uses
+  std::vector<double> column;                // all zeros between uses
+
+  explicit Computation(const Pedigree& p);
+  double& f(int row) { return result.coefficient[row]; }
+  double& d(int row) { return result.mendelian[row]; }
+  int sire(int row) const { return pedigree[row].sire; }
+  int dam(int row) const { return pedigree[row].dam; }
+
+  void plan(Method method);
+  double ancestor_sweep(int row);
+  void relationship_column(int sire_row);
+};
+
+Computation::Computation(const Pedigree& p) : pedigree(p) {
+  const auto size = static_cast<std::size_t>(p.animal_count()) + 1;
+  result.coefficient.assign(size, 0.0);
+  result.mendelian.assign(size, 0.0);
+  oldest_ancestor.assign(size, 0);
+  offspring.resize(size);
+  by_column.assign(size, false);
+  known.assign(size, false);
+  share.assign(size, 0.0);
+  column.assign(size, 0.0);
+}
+
+// Chooses, for each sire, the way for his offspring: the cheaper one is
+// told by the spans of rows each way would go through.
+void Computation::plan(Method method) {
+  for (int row = 1; row <= pedigree.animal_count(); ++row) {
+    int oldest = row;
+    for (int parent : {sire(row), dam(row)}) {
+      if (parent != 0) oldest = std::min(oldest, oldest_ancestor[parent]);
+    }
+    oldest_ancestor[row] = oldest;
+    if (sire(row) != 0 && dam(row) != 0) offspring[sire(row)].push_back(row);
+  }
+  for (int s = 1; s <= pedigree.animal_count(); ++s) {
+    if (offspring[s].empty()) continue;
+    long sweeps = 0;
+    int last_mate = s;
+    for (int x : offspring[s]) {
+      sweeps += std::max(s, dam(x)) - std::min(oldest_ancestor[s], oldest_ancestor[dam(x)]);
+      last_mate = std::max(last_mate, dam(x));
+    }
+    long passes = (s - oldest_ancestor[s]) + (last_mate - oldest_ancestor[s]);
+    by_column[s] = method == Method::relationship_column ||
+                   (method == Method::cheaper && 2 * passes < sweeps);
+  }
+}
+
+// a(x,x) - 1 for an animal with both parents known: its own D plus the
+// contributions of its ancestors, taken from the highest row down.
+double Computation::ancestor_sweep(int row) {
+  double a = d(row);
   int pending = 0;
   auto pass_to = [&](int parent, double amount) {
     if (parent == 0) return;
     if (share[parent] == 0.0) ++pending;
     share[parent] += amount;
   };
-  pass_to(animal.sire, 0.5);
-  pass_to(animal.dam, 0.5);
-  for (int row = std::max(animal.sire, animal.dam); pending > 0; --row) {
-    double l = share[row];
+  pass_to(sire(row), 0.5);
+  pass_to(dam(row), 0.5);
+  for (int j = std::max(sire(row), dam(row)); pending > 0; --j) {
+    double l = share[j];
     if (l == 0.0) continue;
-    share[row] = 0.0;
+    share[j] = 0.0;
     --pending;
-    a += l * l * inbreeding.mendelian[row];
-    pass_to(pedigree[row].sire, 0.5 * l);
-    pass_to(pedigree[row].dam, 0.5 * l);
+    a += l * l * d(j);
+    pass_to(sire(j), 0.5 * l);
+    pass_to(dam(j), 0.5 * l);
   }
-  return a;
+  return a - 1.0;
+}
+
+// a(j, s) for every row j from the sire's oldest ancestor to his last mate,
+// then F = a(dam, s) / 2 for each of his offspring. Needs D of s and of all
+// his ancestors, which are rows not above s.
+void Computation::relationship_column(int s) {
+  const int first = oldest_ancestor[s];
+  int last = s;
+  for (int x : offspring[s]) last = std::max(last, dam(x));
+
+  // Down: L' e_s, the share of each ancestor in s; times D.
+  share[s] = 1.0;
+  for (int j = s; j >= first; --j) {
+    double y = share[j];
+    if (y == 0.0) continue;
+    share[j] = 0.0;
+    column[j] = y * d(j);
+    share[sire(j)] += 0.5 * y;
+    share[dam(j)] += 0.5 * y;
+  }
+  share[0] = 0.0;
+  // Up: L times that, row by row from the parents' values. Rows below
+  // `first` share no ancestor with s and hold 0.
+  for (int j = first; j <= last; ++j) column[j] += 0.5 * (column[sire(j)] + column[dam(j)]);
+
+  for (int x : offspring[s]) {
+    f(x) = 0.5 * column[dam(x)];
+    known[x] = true;
+  }
+  std::fill(column.begin() + first, column.begin() + last + 1, 0.0);
 }
 
 }  // namespace
 
-Inbreeding compute_inbreeding(const Pedigree& pedigree) {
-  const auto size = static_cast<std::size_t>(pedigree.animal_count()) + 1;
-  Inbreeding result;
-  result.coefficient.assign(size, 0.0);
-  result.mendelian.assign(size, 0.0);
-  std::vector<double> share(size, 0.0);
-  auto parent_f = [&](int parent) { return parent == 0 ? -1.0 : result.coefficient[parent]; };
-
+Inbreeding compute_inbreeding(const Pedigree& pedigree, Method method) {
+  Computation c(pedigree);
+  c.plan(method);
+  auto parent_f = [&](int parent) { return parent == 0 ? -1.0 : c.f(parent); };
   for (int row = 1; row <= pedigree.animal_count(); ++row) {
     const Animal& animal = pedigree[row];
-    result.mendelian[row] = 0.5 - 0.25 * (parent_f(animal.sire) + parent_f(animal.dam));
-    if (animal.sire == 0 || animal.dam == 0) continue;  // F = 0
-    if (row > 1 && pedigree[row - 1].sire == animal.sire && pedigree[row - 1].dam == animal.dam) {
-      result.coefficient[row] = result.coefficient[row - 1];  // a full sib just before
-      continue;
-    }
-    result.coefficient[row] = self_relationship(pedigree, result, animal, result.mendelian[row], share) - 1.0;
+    c.d(row) = 0.5 - 0.25 * (parent_f(animal.sire) + parent_f(animal.dam));
+    if (animal.sire != 0 && animal.dam != 0 && !c.known[row]) c.f(row) = c.ancestor_sweep(row);
+    if (c.by_column[row]) c.relationship_column(row);
   }
-  return result;
+  return std::move(c.result);
 }
 
 std::optional<double> individual_increase(double inbreeding, double equivalent_generations) {

@@ -6,7 +6,17 @@
 // Mendelian sampling variance of each animal:
 //   D(x) = 1/2 - (F(sire) + F(dam)) / 4, an unknown parent counting as F = -1
 // (so 1 for a founder, 3/4 - F(parent)/4 with one known parent).
-// a(x,x) = sum over x and its ancestors j of L(x,j)^2 D(j) (Meuwissen and Luo).
+//
+// Two exact ways to F(x) = a(sire,dam) / 2 are used, whichever costs less for
+// each sire's offspring:
+// - the ancestor sweep (Meuwissen and Luo): a(x,x) = sum over x and its
+//   ancestors j of L(x,j)^2 D(j), the ancestors taken from the highest row
+//   down; it costs about the span of rows between the parents and the oldest
+//   ancestor, for each offspring;
+// - the sire's relationship column, A e_s = L (D (L' e_s)): one pass down
+//   through the sire's ancestors, one pass up to his last mate, giving
+//   a(dam, sire) for every mate at once. A boar with many litters costs two
+//   passes instead of one sweep per piglet.
 #pragma once
 
 #include <optional>
@@ -21,11 +31,13 @@ struct Inbreeding {
   std::vector<double> mendelian;    // D, one per row, index 0 unused
 };
 
-// Rows are taken in order: every known parent's F is ready before its
-// offspring's. Each animal's ancestors are visited in decreasing row order
-// with a dense array, so the work for one animal is at most the span of rows
-// between its parents and its oldest ancestor.
-Inbreeding compute_inbreeding(const Pedigree& pedigree);
+// Which way each sire's offspring take: the cheaper (the program's), or one
+// of the two for all (to check one against the other).
+enum class Method { cheaper, ancestor_sweep, relationship_column };
+
+// Rows are taken in order: an animal's F and D are ready before any later row
+// reads them.
+Inbreeding compute_inbreeding(const Pedigree& pedigree, Method method = Method::cheaper);
 
 // Individual increase in inbreeding, 1 - (1 - F)^(1 / (t - 1)), for an animal
 // with F and equivalent generations t; defined only when t > 1.

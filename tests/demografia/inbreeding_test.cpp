@@ -15,8 +15,15 @@ using testing::pedigree_of;
 // Mrode, Linear Models for the Prediction of Animal Breeding Values, Table 2.1.
 Pedigree mrode_table_2_1() { return pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 0}, {4, 3}, {5, 2}}); }
 
-TEST(Inbreeding, MrodeTable21) {
-  Inbreeding result = compute_inbreeding(mrode_table_2_1());
+// Every test runs with each way of computing F: the program's choice and
+// each of the two ways for every animal.
+class EachWay : public ::testing::TestWithParam<Method> {
+ protected:
+  Inbreeding compute(const Pedigree& p) const { return compute_inbreeding(p, GetParam()); }
+};
+
+TEST_P(EachWay, MrodeTable21) {
+  Inbreeding result = compute(mrode_table_2_1());
   const double published[] = {0, 0, 0, 0, 0, 0.125, 0.125};
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(result.coefficient[row], published[row]) << "animal " << row;
   // Mendelian variances: founders 1, one known parent 3/4, two non-inbred parents 1/2.
@@ -26,28 +33,26 @@ TEST(Inbreeding, MrodeTable21) {
   EXPECT_EQ(result.mendelian[6], 0.5 - 0.25 * 0.125);
 }
 
-TEST(Inbreeding, FullSibMatingGivesAQuarter) {
+TEST_P(EachWay, FullSibMatingGivesAQuarter) {
   // Four founders, full sibs 5 and 6 of 1 x 2, 7 of 3 x 4, 8 of 5 x 6.
-  Inbreeding result =
-      compute_inbreeding(pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 6}}));
+  Inbreeding result = compute(pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 6}}));
   EXPECT_EQ(result.coefficient[8], 0.25);
   EXPECT_EQ(result.coefficient[7], 0.0);
 }
 
-TEST(Inbreeding, OneKnownParentIsNotInbredHoweverInbredTheParent) {
+TEST_P(EachWay, OneKnownParentIsNotInbredHoweverInbredTheParent) {
   // 5 is the full-sib offspring of 3 x 4 (F = 0.25); 6 has only 5 as sire.
-  Inbreeding result = compute_inbreeding(pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 0}}));
+  Inbreeding result = compute(pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 0}}));
   EXPECT_EQ(result.coefficient[5], 0.25);
   EXPECT_EQ(result.coefficient[6], 0.0);
   EXPECT_EQ(result.mendelian[6], 0.75 - 0.25 * 0.25);
 }
 
-TEST(Inbreeding, ConsecutiveFullSibsAndSelfingAgreeWithTheTabularMethod) {
-  // 6 and 7 are full sibs of inbred parents, one after the other; 8 is a
-  // selfing (the same row as sire and dam), 9 mates an animal with its own
-  // grandparent.
+TEST_P(EachWay, FullSibsOfInbredParentsAndSelfingAgreeWithTheTabularMethod) {
+  // 6 and 7 are full sibs of inbred parents; 8 is a selfing (the same row as
+  // sire and dam), 9 mates an animal with its own grandparent.
   Pedigree p = pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 3}, {5, 3}, {6, 6}, {8, 1}});
-  Inbreeding result = compute_inbreeding(p);
+  Inbreeding result = compute(p);
   auto a = testing::tabular_relationships(p);
   for (int row = 1; row <= p.animal_count(); ++row) {
     EXPECT_DOUBLE_EQ(result.coefficient[row], a[row][row] - 1.0) << "animal " << row;
@@ -55,22 +60,48 @@ TEST(Inbreeding, ConsecutiveFullSibsAndSelfingAgreeWithTheTabularMethod) {
   EXPECT_EQ(result.coefficient[8], 0.5 + 0.5 * result.coefficient[6]);
 }
 
-class RealPedigree : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(RealPedigree, AgreesWithTheTabularMethod) {
-  Pedigree p = testing::read_csv_pedigree(GetParam(), 0);
-  Inbreeding result = compute_inbreeding(p);
+TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
+  // Boar 1 sires every litter: with his daughters (5, 6, 9), his
+  // granddaughter 10 and unrelated sows 2, 3, 4; boar 7 once, with 6.
+  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
+                            {7, 6}, {1, 9}, {1, 10}, {1, 2}, {1, 3}, {1, 8}});
+  Inbreeding result = compute(p);
   auto a = testing::tabular_relationships(p);
-  double largest_f = 0.0;
   for (int row = 1; row <= p.animal_count(); ++row) {
-    ASSERT_NEAR(result.coefficient[row], a[row][row] - 1.0, 1e-12) << "animal " << row;
-    largest_f = std::max(largest_f, result.coefficient[row]);
+    EXPECT_DOUBLE_EQ(result.coefficient[row], a[row][row] - 1.0) << "animal " << row;
   }
-  EXPECT_GT(largest_f, 0.1);  // the check means something only on inbred animals
+  EXPECT_EQ(result.coefficient[8], 0.25);
+  EXPECT_EQ(result.coefficient[11], 0.375);  // 1 x (1 x (1 x 3))
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, RealPedigree,
-                         ::testing::Values("real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"));
+TEST_P(EachWay, RealPedigreesAgreeWithTheTabularMethod) {
+  for (const char* file : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
+    Pedigree p = testing::read_csv_pedigree(file, 0);
+    Inbreeding result = compute(p);
+    auto a = testing::tabular_relationships(p);
+    double largest_f = 0.0;
+    for (int row = 1; row <= p.animal_count(); ++row) {
+      ASSERT_NEAR(result.coefficient[row], a[row][row] - 1.0, 1e-12) << file << " animal " << row;
+      ASSERT_NEAR(result.mendelian[row], 0.5 - 0.25 * ((p[row].sire ? a[p[row].sire][p[row].sire] - 1 : -1) +
+                                                       (p[row].dam ? a[p[row].dam][p[row].dam] - 1 : -1)),
+                  1e-12)
+          << file << " animal " << row;
+      largest_f = std::max(largest_f, result.coefficient[row]);
+    }
+    EXPECT_GT(largest_f, 0.1) << file;  // the check means something only on inbred animals
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inbreeding, EachWay,
+                         ::testing::Values(Method::cheaper, Method::ancestor_sweep, Method::relationship_column),
+                         [](const ::testing::TestParamInfo<Method>& param_info) {
+                           switch (param_info.param) {
+                             case Method::cheaper: return "cheaper";
+                             case Method::ancestor_sweep: return "ancestor_sweep";
+                             case Method::relationship_column: return "relationship_column";
+                           }
+                           return "unknown";
+                         });
 
 TEST(IndividualIncrease, DefinedOnlyAboveOneEquivalentGeneration) {
   struct Case {
