@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "huge_pages.h"
+#include "platform.h"
 
 namespace apareamientos {
 
@@ -31,11 +31,11 @@ RelationshipMatrix::RelationshipMatrix(const AnimalTable& table)
 // left uninitialised here: its pages are first touched in row order.
 void RelationshipMatrix::allocate() {
   std::size_t bytes = stride_ * stride_ * sizeof(float);
-  std::size_t alignment = bytes >= kHugePageBytes ? kHugePageBytes : 64;
+  std::size_t alignment = bytes >= herd::platform::kHugePageBytes ? herd::platform::kHugePageBytes : 64;
   bytes = (bytes + alignment - 1) / alignment * alignment;
   auto* p = static_cast<float*>(::operator new(bytes, std::align_val_t{alignment}));
   data_ = std::unique_ptr<float[], Release>(p, Release{alignment});
-  if (alignment == kHugePageBytes) advise_huge_pages(p, bytes);
+  if (alignment == herd::platform::kHugePageBytes) herd::platform::advise_huge_pages(p, bytes);
 }
 
 void RelationshipMatrix::compute(const AnimalTable& table) {

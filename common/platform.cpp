@@ -14,6 +14,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace herd::platform {
 namespace {
@@ -58,6 +61,12 @@ std::string temporary_name_for(const std::string& target) {
   name += std::to_string(counter++);
   name += ".tmp";
   return (path.parent_path() / name).string();
+}
+
+void advise_huge_pages([[maybe_unused]] void* start, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  (void)madvise(start, bytes, MADV_HUGEPAGE);  // a refusal leaves ordinary pages
+#endif
 }
 
 }  // namespace herd::platform
