@@ -6,6 +6,22 @@
 #include "record_reader.h"
 
 namespace herd {
+namespace {
+
+// A typed reply as it may be shown in a message: at most 40 characters,
+// control characters shown as "?".
+std::string shown_reply(const std::string& text) {
+  constexpr std::size_t kShown = 40;
+  std::string shown = text.substr(0, kShown);
+  for (char& c : shown) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  if (text.size() > kShown) shown += "...";
+  return shown;
+}
+
+}  // namespace
 
 void Console::line(std::string_view text) {
   screen_.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -50,11 +66,11 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
     std::int64_t number = 0;
     std::string_view typed(text.data() + start, i - start);
     if (i == digits || !ends_well) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + text + "\" no es un numero valido");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un numero valido");
     }
     std::string_view fault;
     if (!decode_integer(typed, low, high, number, &fault)) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + text + "\" es un numero demasiado grande");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un numero demasiado grande");
     }
     value = number;
     return;
