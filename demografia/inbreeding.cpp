@@ -27,7 +27,7 @@ struct Computation {
 
   void plan(Method method);
   double ancestor_sweep(int row);
-  void relationship_column(int sire_row);
+  void relationship_column(int s);
 };
 
 Computation::Computation(const Pedigree& p) : pedigree(p) {
