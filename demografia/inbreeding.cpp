@@ -63,7 +63,7 @@ void Computation::plan(Method method) {
     }
     long passes = (s - oldest_ancestor[s]) + (last_mate - oldest_ancestor[s]);
     by_column[s] = method == Method::relationship_column ||
-                   (method == Method::cheaper && 2 * passes < sweeps);
+                   (method == Method::cheaper && passes < sweeps);
   }
 }
 
