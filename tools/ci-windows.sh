@@ -37,8 +37,11 @@ done
 install_missing
 
 # Wine's runner is not put on the PATH: the package lists where it is.
-wine=$(dpkg -L wine64 | grep -E '/wine64$' | head -n 1)
-if [ -z "$wine" ] || [ ! -x "$wine" ]; then
+wine=
+for file in $(dpkg -L wine64); do
+  if [[ $file == */wine64 ]] && [ -f "$file" ] && [ -x "$file" ]; then wine=$file; break; fi
+done
+if [ -z "$wine" ]; then
   echo "ci-windows: the wine64 package has no runner" >&2
   exit 1
 fi
@@ -46,14 +49,17 @@ wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
 
 echo "== cross-building ${programs[*]} in $build"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_TOOLCHAIN_FILE.*mingw-w64' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"  # a native build in that folder: start afresh
+fi
+cmake -S . -B "$build" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DHERD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${programs[@]}"
 build=$(cd "$build" && pwd)
 
 program_folder() {  # the folder holding PROGRAM.exe
   local exe
-  exe=$(find "$build" -path "$build/wineprefix" -prune -o -type f -name "$1.exe" -print | head -n 1)
+  exe=$(find "$build" -path "$build/wineprefix" -prune -o -type f -name "$1.exe" -print -quit)
   [ -n "$exe" ] && dirname "$exe"
 }
 
@@ -102,6 +108,7 @@ if [ -f ../shared/conformance/run ]; then
   # A copy, with the empty input/ and expected/files/ folders that a
   # checkout may leave out put back in place.
   conformance=$build/conformance
+  [ -d "$conformance" ] && chmod -R u+w "$conformance"
   rm -rf "$conformance"
   cp -r ../shared/conformance "$conformance"
   chmod -R u+w "$conformance"
