@@ -79,7 +79,8 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 
 echo "== starting Wine (prefix $WINEPREFIX)"
 if ! timeout 300 "$wine" wineboot --init </dev/null >"$build/wineboot.log" 2>&1; then
-  echo "ci-windows: Wine did not start within 5 minutes; see $build/wineboot.log" >&2
+  echo "ci-windows: Wine did not start within 5 minutes; the end of $build/wineboot.log:" >&2
+  tail -n 20 "$build/wineboot.log" >&2
   exit 1
 fi
 # The first program run finishes Wine's set-up: do it here, with its output
@@ -90,7 +91,8 @@ status=0
 (cd "$warm_up" && timeout 120 "$wine" "$ordena_exe" </dev/null >"$build/warm-up.log" 2>&1) || status=$?
 rm -rf "$warm_up"
 if [ "$status" -ne 16 ]; then  # no genea.txt in an empty folder: a fatal error
-  echo "ci-windows: ordena.exe in an empty folder ended with status $status, expected 16" >&2
+  echo "ci-windows: ordena.exe in an empty folder ended with status $status, expected 16:" >&2
+  tail -n 20 "$build/warm-up.log" >&2
   exit 1
 fi
 
