@@ -13,12 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "coded_pedigree_file.h"
 #include "console.h"
 #include "input_file.h"
 
 namespace apareamientos {
 
-inline constexpr int kMaxAnimals = 5000;
+inline constexpr int kMaxAnimals = recodifica::kMaxCodedAnimals;
 inline constexpr int kTattooLength = 11;
 inline constexpr int kCrotalLength = 6;
 
@@ -44,16 +45,12 @@ struct Animal {
 class AnimalTable {
  public:
   AnimalTable() : rows_(1) {}
+  // The table of rows as loaded (rows[0] unused), parents already rows.
+  explicit AnimalTable(std::vector<recodifica::CodedPedigreeRecord> rows);
 
   int animal_count() const { return static_cast<int>(rows_.size()) - 1; }
   // Row 1 to animal_count().
   const Animal& operator[](int row) const { return rows_[row]; }
-
-  // Appends a row with parents given as codes; resolve_parent_codes() turns
-  // them into rows once every row is in.
-  void add(Animal animal);
-  // Returns how many non-zero parent codes named no loaded animal.
-  int resolve_parent_codes();
 
  private:
   std::vector<Animal> rows_;  // rows_[0] is unused

@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "coded_pedigree_file.h"
 #include "console.h"
 #include "input_file.h"
 
 namespace demografia {
 
-inline constexpr int kMaxAnimals = 5000;
+inline constexpr int kMaxAnimals = recodifica::kMaxCodedAnimals;
 
 struct Animal {
   int sire = 0;  // row of the sire, 0 = unknown; always lower than the animal's row

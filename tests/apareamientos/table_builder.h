@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "animal_table.h"
+#include "coded_pedigree_file.h"
 
 namespace apareamientos::testing {
 
@@ -23,20 +24,20 @@ inline std::string tattoo_for(int code) {
 }
 
 inline AnimalTable make_table(const std::vector<Entry>& entries) {
-  AnimalTable table;
+  std::vector<recodifica::CodedPedigreeRecord> rows(1);
   for (const Entry& e : entries) {
-    Animal animal;
-    animal.code = e.code;
-    animal.sire = e.sire;
-    animal.dam = e.dam;
-    animal.birth_year = 2000;
-    animal.status = e.status;
-    animal.sex = e.sex;
-    animal.tattoo = tattoo_for(e.code);
-    table.add(animal);
+    recodifica::CodedPedigreeRecord record;
+    record.code = e.code;
+    record.sire = e.sire;
+    record.dam = e.dam;
+    record.birth_year = 2000;
+    record.status = e.status;
+    record.sex = e.sex;
+    record.tattoo = tattoo_for(e.code);
+    rows.push_back(record);
   }
-  table.resolve_parent_codes();
-  return table;
+  recodifica::resolve_parent_codes(rows);
+  return AnimalTable(std::move(rows));
 }
 
 // The plain tabular loop: row i, then every j > i, each value stored at

@@ -1,0 +1,56 @@
+#include "coded_pedigree_file.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace recodifica {
+namespace {
+
+std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file, herd::Console& console) {
+  std::vector<CodedPedigreeRecord> rows(1);
+  while (static_cast<int>(rows.size()) - 1 < kMaxCodedAnimals) {
+    auto record = read_coded_pedigree_record(file);
+    if (!record) return rows;
+    rows.push_back(std::move(*record));
+  }
+  if (file.has_more_lines()) console.notice_records_ignored(file.name(), kMaxCodedAnimals);
+  return rows;
+}
+
+}  // namespace
+
+int resolve_parent_codes(std::vector<CodedPedigreeRecord>& rows) {
+  std::unordered_map<std::int32_t, std::int32_t> row_of_code;
+  row_of_code.reserve(rows.size());
+  for (std::size_t row = 1; row < rows.size(); ++row) row_of_code[rows[row].code] = static_cast<std::int32_t>(row);
+
+  int unmatched = 0;
+  auto resolve = [&](std::int32_t& parent) {
+    if (parent == 0) return;
+    auto found = row_of_code.find(parent);
+    if (found == row_of_code.end()) {
+      parent = 0;
+      ++unmatched;
+    } else {
+      parent = found->second;
+    }
+  };
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    resolve(rows[row].sire);
+    resolve(rows[row].dam);
+  }
+  return unmatched;
+}
+
+std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd::Console& console) {
+  std::vector<CodedPedigreeRecord> rows = read_rows(file, console);
+  int unmatched = resolve_parent_codes(rows);
+  if (unmatched > 0) {
+    console.notice(file.name() + ": " + std::to_string(unmatched) +
+                   " codigos de padre o madre no corresponden a ningun animal del fichero;"
+                   " se toman como desconocidos");
+  }
+  return rows;
+}
+
+}  // namespace recodifica
