@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the suite in release mode (build-bench/) with the bare tabular loop
+# beside it, and prints the benchmark table: every program at 1000 to 5000
+# animals, wall time and peak memory, apareamientos' start to menu next to the
+# bare loop over a full N x N float matrix, and option 6 rows per second.
+#
+#   tools/bench-table.sh                 # median of 5 runs per cell
+#   BENCH_REPEATS=11 tools/bench-table.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+build=${BENCH_BUILD_DIR:-build-bench}
+{
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHERD_BUILD_TESTS=OFF
+  cmake --build "$build" -j"$(nproc)" --target ordena recodifica apareamientos prolificidad make_bench_herd make_partos
+  cmake -S bench/table -B "$build/table" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$build/table"
+} >"$build.log" 2>&1 || { cat "$build.log" >&2; echo "bench-table: the build failed" >&2; exit 1; }
+python3 bench/table/bench_table.py --build "$build" --bare "$build/table/bare_tabular_loop" "$@"
