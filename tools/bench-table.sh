@@ -10,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 build=${BENCH_BUILD_DIR:-build-bench}
+mkdir -p "$build"
 {
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHERD_BUILD_TESTS=OFF
   cmake --build "$build" -j"$(nproc)" --target ordena recodifica apareamientos prolificidad make_bench_herd make_partos
   cmake -S bench/table -B "$build/table" -DCMAKE_BUILD_TYPE=Release
   cmake --build "$build/table"
-} >"$build.log" 2>&1 || { cat "$build.log" >&2; echo "bench-table: the build failed" >&2; exit 1; }
+} >"$build/build.log" 2>&1 || { cat "$build/build.log" >&2; echo "bench-table: the build failed" >&2; exit 1; }
 python3 bench/table/bench_table.py --build "$build" --bare "$build/table/bare_tabular_loop" "$@"
