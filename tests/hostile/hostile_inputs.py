@@ -149,8 +149,11 @@ def cases_of(program):
 
     # More records than the program takes: the first 5000, one notice naming the file.
     big = well_formed(program, 6000)
-    out.append(Case(program, "6000-line file", {source: lines(big)}, status=None,
-                    notice=("5000", source.lower()), fault=ANY_FAULT))
+    took_5000 = {"ordena": line_count("geneaord.txt", 5000), "recodifica": line_count("genea.dat", 5000),
+                 "apareamientos": screen_holds(b" Numero de animales =  5000\n"),
+                 "prolificidad": screen_holds(b"")}[program]
+    out.append(Case(program, "6000-line file", {source: lines(big)}, status=0,
+                    notice=("5000", source.lower()), check=took_5000))
 
     # Numbers at the edge of what their columns hold, and beyond what their variables hold.
     if program in ("ordena", "recodifica"):
@@ -208,8 +211,23 @@ def dialogue_cases():
 
 # ---- checks of the folder after a run ------------------------------------------------------
 
+def line_count(name, count):
+    def check(folder, stdout):
+        found = (read_file(folder, name) or b"").count(b"\r\n")
+        if found != count:
+            return f"{name} holds {found} lines, expected {count}"
+        return None
+    return check
+
+
+def screen_holds(expected):
+    def check(folder, stdout):
+        return None if expected in stdout else f"the screen does not show {expected!r}"
+    return check
+
+
 def output_contains(name, expected):
-    def check(folder, status):
+    def check(folder, stdout):
         data = read_file(folder, name)
         if data is None or expected not in data:
             return f"{name} does not hold {expected!r}"
@@ -218,7 +236,7 @@ def output_contains(name, expected):
 
 
 def whole_lines(name):
-    def check(folder, status):
+    def check(folder, stdout):
         data = read_file(folder, name)
         if data and not data.endswith(b"\r\n"):
             return f"{name} ends in the middle of a line"
@@ -332,7 +350,7 @@ def run_in(case, binary, folder):
         if name.endswith(".tmp"):
             faults.append(f"temporary file {name} left behind")
     if case.check and not faults:
-        problem = case.check(folder, status)
+        problem = case.check(folder, stdout)
         if problem:
             faults.append(problem)
     if faults:
@@ -345,26 +363,37 @@ def main():
     parser.add_argument("--program", action="append", default=[], metavar="NAME=PATH",
                         help="a program to test and its executable")
     parser.add_argument("-k", default="", help="only the cases whose name holds this text")
+    parser.add_argument("--known-fault", action="append", default=[], metavar="'PROGRAM: CASE'",
+                        help="a case whose fault is known and reported: it may fail (then counted apart) and "
+                             "must be dropped from the list once it passes")
     args = parser.parse_args()
     binaries = dict(item.split("=", 1) for item in args.program)
     skip_read_only = is_root() and not can_drop_root(binaries.values())
-    passed = failed = skipped = 0
+    passed = failed = skipped = known = 0
     for case in cases():
-        if case.program not in binaries or args.k not in f"{case.program}: {case.name}":
+        title = f"{case.program}: {case.name}"
+        if case.program not in binaries or args.k not in title:
             continue
         if case.read_only_folder and skip_read_only:
             skipped += 1
             continue
         faults = run_case(case, binaries[case.program])
+        if title in args.known_fault:
+            if faults:
+                known += 1
+                print(f"KNOWN FAULT {title}: {faults[0]}")
+                continue
+            faults = ["passes now: drop it from the known faults"]
         if faults:
             failed += 1
-            print(f"FAIL {case.program}: {case.name}")
+            print(f"FAIL {title}")
             for fault in faults:
                 print(f"     {fault}")
         else:
             passed += 1
     note = f", {skipped} skipped (read-only folder: root cannot run them as nobody here)" if skipped else ""
-    print(f"{passed} passed, {failed} failed{note}")
+    known_note = f", {known} known faults" if known else ""
+    print(f"{passed} passed, {failed} failed{known_note}{note}")
     return 1 if failed else 0
 
 
