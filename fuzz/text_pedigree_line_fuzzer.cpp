@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
 #include "fatal_error.h"
@@ -23,16 +24,29 @@ bool same(const ordena::TextPedigreeRecord& a, const ordena::TextPedigreeRecord&
          a.birth_month == b.birth_month && a.birth_year == b.birth_year && a.status == b.status && a.sex == b.sex;
 }
 
-void check_round_trip(const herd_fuzz::ScratchFolder& folder, const ordena::TextPedigreeRecord& record) {
-  std::string line = ordena::text_pedigree_line(record);
-  herd_fuzz::check(line.size() == 69, "text pedigree line is not 69 columns", line);
-  if (!fits(record.birth_day, -9, 99) || !fits(record.birth_month, -9, 99) || !fits(record.birth_year, -999, 9999)) {
-    return;  // written as asterisks
+bool fits_columns(const ordena::TextPedigreeRecord& record) {
+  return fits(record.birth_day, -9, 99) && fits(record.birth_month, -9, 99) && fits(record.birth_year, -999, 9999);
+}
+
+// Writes every record whose numbers fit their columns, reads the lines back
+// and compares.
+void check_round_trip(const herd_fuzz::ScratchFolder& folder, const std::vector<ordena::TextPedigreeRecord>& records) {
+  std::string written;
+  std::vector<const ordena::TextPedigreeRecord*> kept;
+  for (const ordena::TextPedigreeRecord& record : records) {
+    std::string line = ordena::text_pedigree_line(record);
+    herd_fuzz::check(line.size() == 69, "text pedigree line is not 69 columns", line);
+    if (!fits_columns(record)) continue;  // written as asterisks
+    written += line + "\r\n";
+    kept.push_back(&record);
   }
-  folder.write("again.txt", line + "\r\n");
+  folder.write("again.txt", written);
   herd::InputFile again("again.txt");
-  auto back = ordena::read_text_pedigree_record(again);
-  herd_fuzz::check(back.has_value() && same(*back, record), "text pedigree record does not read back", line);
+  for (const ordena::TextPedigreeRecord* record : kept) {
+    auto back = ordena::read_text_pedigree_record(again);
+    herd_fuzz::check(back.has_value() && same(*back, *record), "text pedigree record does not read back",
+                     ordena::text_pedigree_line(*record));
+  }
 }
 
 }  // namespace
@@ -43,15 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream keyboard;
   std::ostringstream screen, errors;
   herd::Console console(keyboard, screen, errors);
+  std::vector<ordena::TextPedigreeRecord> records;
   try {
     herd::InputFile file("genea.txt");
     while (auto record = ordena::read_text_pedigree_record(file)) {
       herd_fuzz::check(record->tattoo.size() == 11 && record->sire.size() == 11 && record->dam.size() == 11,
                        "identifier not 11 characters");
       (void)ordena::birth_day_number(*record, console);
-      check_round_trip(folder, *record);
+      records.push_back(*record);
     }
   } catch (const herd::FatalError&) {
   }
+  check_round_trip(folder, records);
   return 0;
 }
