@@ -11,6 +11,7 @@
 #include "coded_pedigree_record.h"
 #include "fatal_error.h"
 #include "input_file.h"
+#include "scratch_folder.h"
 
 namespace apareamientos {
 namespace {
@@ -20,18 +21,7 @@ namespace fs = std::filesystem;
 // Runs each test in a fresh folder holding the genea.dat it writes.
 class AnimalTableLoad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("apareamientos-table-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  herd::testing::ScratchFolder folder_;
 
   void write_file(const std::string& contents) {
     std::ofstream("genea.dat", std::ios::binary) << contents;
@@ -64,7 +54,6 @@ class AnimalTableLoad : public ::testing::Test {
   herd::Console console_{keyboard_, screen_, errors_};
 
  private:
-  fs::path previous_, folder_;
 };
 
 TEST_F(AnimalTableLoad, ReadsEveryColumn) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "fatal_error.h"
 #include "input_file.h"
 #include "output_file.h"
+#include "scratch_folder.h"
 
 namespace herd {
 namespace {
@@ -16,30 +16,12 @@ namespace fs = std::filesystem;
 // Each test works in a fresh folder of its own as the working directory.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() /
-              ("herd-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  static void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static void write(const std::string& name, const std::string& bytes) { testing::ScratchFolder::write(name, bytes); }
+  static std::string read(const std::string& name) { return testing::ScratchFolder::read(name); }
   static std::size_t entries() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
   }
-  fs::path previous_, folder_;
+  testing::ScratchFolder folder_;
 };
 
 TEST_F(FilesTest, LinesEndAtLineFeedWithOrWithoutCarriageReturn) {
@@ -104,12 +86,17 @@ TEST_F(FilesTest, InPlaceKeepsWhatWasWrittenAfterAFatalError) {
 
 TEST_F(FilesTest, AnOutputNameThatIsAFolderIsFatal) {
   fs::create_directory("geneaord.txt");
-  OutputFile out("geneaord.txt", OutputFile::Mode::replace_at_end);
-  out.write_line("x");
-  EXPECT_THROW(out.commit(), FatalError);
+  EXPECT_THROW(OutputFile("geneaord.txt", OutputFile::Mode::replace_at_end), FatalError);
+  EXPECT_THROW(OutputFile("geneaord.txt", OutputFile::Mode::in_place), FatalError);
   EXPECT_TRUE(fs::is_directory("geneaord.txt"));
   EXPECT_EQ(entries(), 1u);
-  EXPECT_THROW(OutputFile("geneaord.txt", OutputFile::Mode::in_place), FatalError);
+  // A folder that takes the name while the file is written.
+  OutputFile out("genea.dat", OutputFile::Mode::replace_at_end);
+  out.write_line("x");
+  fs::create_directory("genea.dat");
+  EXPECT_THROW(out.commit(), FatalError);
+  EXPECT_TRUE(fs::is_directory("genea.dat"));
+  EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(FilesTest, AReadOnlyFolderIsFatal) {

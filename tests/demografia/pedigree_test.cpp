@@ -10,31 +10,12 @@
 
 #include "fatal_error.h"
 #include "pedigree_builder.h"
+#include "scratch_folder.h"
 
 namespace demografia {
 namespace {
 
-// A fresh working folder for the length of a test.
-class ScratchFolder {
- public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::random_device seed;
-    folder_ = std::filesystem::temp_directory_path() / ("demografia-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  ~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  static void write(const std::string& name, const std::string& contents) {
-    std::ofstream(name, std::ios::binary) << contents;
-  }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
+using herd::testing::ScratchFolder;
 
 std::string record(int code, int sire, int dam, int year, char status, char sex) {
   char line[64];

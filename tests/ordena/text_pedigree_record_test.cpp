@@ -12,7 +12,7 @@
 namespace ordena {
 namespace {
 
-using pedigree_test::ScratchFolder;
+using herd::testing::ScratchFolder;
 
 // A line with the given columns 46-55 (date) and the rest filled in.
 std::string line_with_date(const std::string& date) {

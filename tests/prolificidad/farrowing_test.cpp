@@ -12,6 +12,7 @@
 #include "fatal_error.h"
 #include "input_file.h"
 #include "record_reader.h"
+#include "scratch_folder.h"
 #include "sow_table.h"
 
 namespace prolificidad {
@@ -73,22 +74,13 @@ TEST(FarrowingRecordTest, OnlyBlankAndZeroAreUnknownSires) {
 // partos.txt of `lines` lines in a fresh working folder of its own.
 class FarrowingFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / "prolificidad-farrowing-file-test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
   static void write_partos(int lines, const std::string& last) {
     std::ofstream out("partos.txt", std::ios::binary);
     for (int i = 1; i < lines; ++i) out << line_with_weaned(" 9.00") << "\r\n";
     out << last;
   }
+  herd::testing::ScratchFolder folder_;
+
   std::vector<FarrowingRecord> read(std::string& notices) {
     std::istringstream keyboard;
     std::ostringstream screen, errors;
@@ -99,8 +91,6 @@ class FarrowingFileTest : public ::testing::Test {
     notices = errors.str();
     return records;
   }
-
-  std::filesystem::path previous_, folder_;
 };
 
 TEST_F(FarrowingFileTest, LinesAfterThe5000thAreIgnoredWithOneNotice) {

@@ -7,15 +7,15 @@
 
 #include "fatal_error.h"
 #include "input_file.h"
-#include "../ordena/scratch_folder.h"
+#include "scratch_folder.h"
 
 namespace recodifica {
 namespace {
 
 // Reads genea.dat holding `contents` from a fresh working folder.
 std::vector<CodedPedigreeRecord> read_all(const std::string& contents) {
-  pedigree_test::ScratchFolder folder;
-  pedigree_test::ScratchFolder::write("genea.dat", contents);
+  herd::testing::ScratchFolder folder;
+  herd::testing::ScratchFolder::write("genea.dat", contents);
   herd::InputFile file("GENEA.DAT");
   std::vector<CodedPedigreeRecord> records;
   while (auto record = read_coded_pedigree_record(file)) records.push_back(*record);

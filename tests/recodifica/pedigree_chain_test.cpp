@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "../ordena/scratch_folder.h"
+#include "scratch_folder.h"
 #include "console.h"
 #include "ordena.h"
 #include "recodifica.h"
@@ -20,8 +20,8 @@ std::string contents_of(const std::string& name) {
 }
 
 TEST(PedigreeChain, TheBreedersListBecomesTheCodedPedigree) {
-  pedigree_test::ScratchFolder folder;
-  pedigree_test::ScratchFolder::write(
+  herd::testing::ScratchFolder folder;
+  herd::testing::ScratchFolder::write(
       "genea.txt",
       "T3             T2             T1             02/02/2005  1          F\r\n"
       "T1             0              0              15/06/2001  1          F\r\n"

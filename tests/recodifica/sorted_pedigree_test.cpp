@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "../ordena/scratch_folder.h"
+#include "scratch_folder.h"
 #include "input_file.h"
 
 namespace recodifica {
@@ -21,8 +21,8 @@ struct Read {
 };
 
 Read read(const std::string& contents) {
-  pedigree_test::ScratchFolder folder;
-  pedigree_test::ScratchFolder::write("geneaord.txt", contents);
+  herd::testing::ScratchFolder folder;
+  herd::testing::ScratchFolder::write("geneaord.txt", contents);
   std::istringstream keyboard;
   std::ostringstream screen, errors;
   herd::Console console(keyboard, screen, errors);

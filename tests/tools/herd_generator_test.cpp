@@ -18,6 +18,7 @@
 #include "ordena.h"
 #include "prolificidad.h"
 #include "recodifica.h"
+#include "scratch_folder.h"
 
 namespace herd_generator {
 namespace {
@@ -144,18 +145,7 @@ TEST(HerdGenerator, DefaultHerdLooksLikeAClosedBreed) {
 // Runs the chain in a scratch folder of its own.
 class ChainOnGeneratedHerd : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("herd_generator_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  herd::testing::ScratchFolder folder_;
 
   void write(const GeneratedHerd& generated) {
     write_file("genea.txt", genea_txt(generated.herd));
@@ -177,8 +167,6 @@ class ChainOnGeneratedHerd : public testing::Test {
     return screen.str();
   }
 
-  fs::path folder_;
-  fs::path previous_;
 };
 
 TEST_F(ChainOnGeneratedHerd, SampleSizedHerdPassesWithoutAProblem) {
