@@ -18,8 +18,10 @@ constexpr std::size_t kBufferSize = 1 << 16;
 OutputFile::OutputFile(std::string_view name, Mode mode)
     : name_(name), target_(resolve_file_name(name)), mode_(mode) {
   written_ = mode_ == Mode::replace_at_end ? platform::temporary_name_for(target_) : target_;
+  // Refused before anything is written, so that a program with several
+  // outputs stops before it has replaced any of them.
   std::error_code error;
-  if (mode_ == Mode::in_place && std::filesystem::is_directory(target_, error)) {
+  if (std::filesystem::is_directory(target_, error)) {
     throw FatalError("No se puede crear el fichero de salida " + name_ + ": es una carpeta");
   }
   file_ = std::fopen(written_.c_str(), "wb");
