@@ -171,6 +171,10 @@ def cases_of(program):
         out.append(Case(program, "codes outside the table", {source: lines(good + wild)},
                         keyboard=b"1\n2\n3\n6\n7\n9\n\n", status=0))
 
+    # No keyboard at all: the end prompt goes on at the end of input.
+    if program != "apareamientos":
+        out.append(Case(program, "keyboard empty at the end prompt", {source: lines(good)}, keyboard=b"", status=0))
+
     # A missing input file: fatal before any output is touched.
     out.append(Case(program, "missing input file", {}, status=16, fault=("no existe", "no se puede abrir")))
     # The input name taken by a folder.
@@ -201,6 +205,8 @@ def dialogue_cases():
                         check=whole_lines("genea.res")))
     out.append(Case("apareamientos", "menu reply too large", dict(pedigree), keyboard=b"99999999999\n",
                     status=16, names=["teclado"], fault=("demasiado grande",)))
+    out.append(Case("apareamientos", "1 MB reply at the menu", dict(pedigree), keyboard=b"7" * (1 << 20) + b"x\n",
+                    status=16, names=["teclado"], fault=("no es un numero",), check=short_message()))
     out.append(Case("apareamientos", "menu reply of binary garbage", dict(pedigree),
                     keyboard=garbage(7, 200) + b"\n", names=["teclado"], fault=("no es un numero", "se ha acabado")))
     # A pause at the end of the keyboard goes on: ordena's year-zero pause.
@@ -212,7 +218,7 @@ def dialogue_cases():
 # ---- checks of the folder after a run ------------------------------------------------------
 
 def line_count(name, count):
-    def check(folder, stdout):
+    def check(folder, stdout, stderr):
         found = (read_file(folder, name) or b"").count(b"\r\n")
         if found != count:
             return f"{name} holds {found} lines, expected {count}"
@@ -221,13 +227,20 @@ def line_count(name, count):
 
 
 def screen_holds(expected):
-    def check(folder, stdout):
+    def check(folder, stdout, stderr):
         return None if expected in stdout else f"the screen does not show {expected!r}"
     return check
 
 
+def short_message(limit=2000):
+    """The message stays readable: it does not echo a huge reply whole."""
+    def check(folder, stdout, stderr):
+        return None if len(stderr) <= limit else f"a message of {len(stderr)} bytes"
+    return check
+
+
 def output_contains(name, expected):
-    def check(folder, stdout):
+    def check(folder, stdout, stderr):
         data = read_file(folder, name)
         if data is None or expected not in data:
             return f"{name} does not hold {expected!r}"
@@ -236,7 +249,7 @@ def output_contains(name, expected):
 
 
 def whole_lines(name):
-    def check(folder, stdout):
+    def check(folder, stdout, stderr):
         data = read_file(folder, name)
         if data and not data.endswith(b"\r\n"):
             return f"{name} ends in the middle of a line"
@@ -350,7 +363,7 @@ def run_in(case, binary, folder):
         if name.endswith(".tmp"):
             faults.append(f"temporary file {name} left behind")
     if case.check and not faults:
-        problem = case.check(folder, stdout)
+        problem = case.check(folder, stdout, stderr)
         if problem:
             faults.append(problem)
     if faults:
