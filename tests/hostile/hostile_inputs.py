@@ -380,7 +380,7 @@ def main():
                         help="a case whose fault is known and reported: it may fail (then counted apart) and "
                              "must be dropped from the list once it passes")
     args = parser.parse_args()
-    binaries = dict(item.split("=", 1) for item in args.program)
+    binaries = {name: os.path.abspath(path) for name, path in (item.split("=", 1) for item in args.program)}
     skip_read_only = is_root() and not can_drop_root(binaries.values())
     passed = failed = skipped = known = 0
     for case in cases():

@@ -375,6 +375,7 @@ def main():
     parser.add_argument("--seed", type=int, default=int(os.environ.get("HERD_STRESS_SEED", "2010")))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
 
     animals = make_pedigree(args.seed)
     work = tempfile.mkdtemp(prefix="herd-stress-pedigree-")
