@@ -48,71 +48,88 @@ bool decode_integer(std::string_view field, std::int64_t low, std::int64_t high,
   return true;
 }
 
-bool decode_real(std::string_view field, int decimals, float& value, std::string_view* fault) {
-  auto bad = [&](const char* why) {
-    if (fault) *fault = why;
-    return false;
-  };
-  std::string mantissa;  // significant digits without the point
-  long point_shift = 0;  // value = mantissa x 10^(exponent - point_shift)
-  bool negative = false, seen_sign = false, seen_point = false, seen_digit = false;
-  bool seen_anything = false;
+namespace {
+
+// A real field taken apart: value = +-mantissa x 10^(exponent - fraction_digits).
+struct RealText {
+  bool negative = false;
+  bool has_point = false;
+  bool has_digit = false;
+  std::string mantissa;  // significant digits, without the point
+  long fraction_digits = 0;
+  long exponent = 0;
+};
+
+// Sign, digits and point; returns where the exponent (if any) starts.
+std::size_t split_mantissa(std::string_view field, RealText& real) {
+  bool started = false;
   std::size_t i = 0;
   for (; i < field.size(); ++i) {
     char c = field[i];
     if (c == ' ') continue;
-    if ((c == '+' || c == '-') && !seen_anything) {
-      negative = c == '-';
-      seen_sign = seen_anything = true;
-      continue;
+    if ((c == '+' || c == '-') && !started) {
+      real.negative = c == '-';
+    } else if (is_digit(c)) {
+      real.has_digit = true;
+      if (!real.mantissa.empty() || c != '0') real.mantissa += c;
+      if (real.has_point) ++real.fraction_digits;
+    } else if (c == '.' && !real.has_point) {
+      real.has_point = true;
+    } else {
+      break;
     }
-    if (is_digit(c)) {
-      seen_digit = seen_anything = true;
-      if (!mantissa.empty() || c != '0') mantissa += c;
-      if (seen_point) ++point_shift;
-      continue;
-    }
-    if (c == '.' && !seen_point) {
-      seen_point = seen_anything = true;
-      continue;
-    }
-    break;
+    started = true;
   }
-  (void)seen_sign;
-  long exponent = 0;
-  if (i < field.size()) {
-    char c = field[i];
-    bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
-    if (!seen_digit || (!letter && c != '+' && c != '-')) return bad("caracter no valido en un campo real");
-    if (letter) ++i;
-    std::int64_t exponent_value = 0;
-    if (!decode_integer(field.substr(i), -99999, 99999, exponent_value, nullptr)) {
-      return bad("exponente no valido en un campo real");
-    }
-    exponent = static_cast<long>(exponent_value);
-  } else if (!seen_digit && seen_point) {
-    return bad("caracter no valido en un campo real");
+  return i;
+}
+
+// The whole field; nullptr when it is valid, else the kind of fault.
+const char* split_real(std::string_view field, RealText& real) {
+  std::size_t i = split_mantissa(field, real);
+  if (i == field.size()) {
+    return real.has_point && !real.has_digit ? "caracter no valido en un campo real" : nullptr;
   }
-  if (!seen_point) point_shift = decimals;
-  if (mantissa.empty()) {
-    value = negative ? -0.0f : 0.0f;
-    return true;
+  char c = field[i];
+  bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
+  if (!real.has_digit || (!letter && c != '+' && c != '-')) return "caracter no valido en un campo real";
+  if (letter) ++i;
+  std::int64_t exponent = 0;
+  if (!decode_integer(field.substr(i), -99999, 99999, exponent, nullptr)) return "exponente no valido en un campo real";
+  real.exponent = static_cast<long>(exponent);
+  return nullptr;
+}
+
+// The single-precision value nearest to the decimal value.
+const char* real_value(const RealText& real, float& value) {
+  if (real.mantissa.empty()) {
+    value = real.negative ? -0.0f : 0.0f;
+    return nullptr;
   }
-  long scale = exponent - point_shift;
-  std::string text = mantissa + "e" + std::to_string(scale);
+  long scale = real.exponent - real.fraction_digits;
+  std::string text = real.mantissa + "e" + std::to_string(scale);
   float parsed = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
   if (error == std::errc::result_out_of_range) {
-    if (scale + static_cast<long>(mantissa.size()) < 0) {
-      parsed = 0;  // too small for single precision: reads as zero
-    } else {
-      return bad("numero demasiado grande para un campo real");
-    }
+    if (scale + static_cast<long>(real.mantissa.size()) >= 0) return "numero demasiado grande para un campo real";
+    parsed = 0;  // too small for single precision: reads as zero
   } else if (error != std::errc() || end != text.data() + text.size()) {
-    return bad("caracter no valido en un campo real");
+    return "caracter no valido en un campo real";
   }
-  value = negative ? -parsed : parsed;
-  return true;
+  value = real.negative ? -parsed : parsed;
+  return nullptr;
+}
+
+}  // namespace
+
+bool decode_real(std::string_view field, int decimals, float& value, std::string_view* fault) {
+  RealText real;
+  const char* problem = split_real(field, real);
+  if (problem == nullptr) {
+    if (!real.has_point) real.fraction_digits = decimals;  // the last d digits are the fraction
+    problem = real_value(real, value);
+  }
+  if (problem != nullptr && fault != nullptr) *fault = problem;
+  return problem == nullptr;
 }
 
 RecordReader::RecordReader(const RecordFormat& format, std::string_view line, std::string_view file_name,

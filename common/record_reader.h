@@ -24,6 +24,8 @@ class RecordReader {
  public:
   RecordReader(const RecordFormat& format, std::string_view line, std::string_view file_name,
                long line_number);
+  // The reader keeps a reference to the layout: it must outlive the reader.
+  RecordReader(RecordFormat&&, std::string_view, std::string_view, long) = delete;
 
   // Aw into a text of `length` characters: the rightmost `length` characters
   // when w >= length, else the w characters followed by blanks.

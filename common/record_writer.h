@@ -22,6 +22,8 @@ namespace herd {
 class RecordWriter {
  public:
   explicit RecordWriter(const RecordFormat& format) : format_(format) {}
+  // The writer keeps a reference to the layout: it must outlive the writer.
+  explicit RecordWriter(RecordFormat&&) = delete;
 
   RecordWriter& text(std::string_view value);
   RecordWriter& integer(std::int64_t value);

@@ -92,7 +92,8 @@ TEST(RecordReader, TextFieldsAndShortLines) {
   EXPECT_EQ(in.text(2), "vw");          // w >= L: rightmost L characters
   EXPECT_EQ(in.int32(), 0);             // beyond the end of the line
   EXPECT_EQ(in.text(11), std::string(11, ' '));
-  RecordReader narrow(RecordFormat{"(A2)"}, "xy", "f", 1);
+  constexpr RecordFormat two{"(A2)"};
+  RecordReader narrow(two, "xy", "f", 1);
   EXPECT_EQ(narrow.text(5), "xy   ");  // w < L: padded on the right
 }
 

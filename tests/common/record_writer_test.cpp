@@ -32,7 +32,8 @@ TEST(RecordWriter, FieldsOfEachKind) {
   RecordWriter out(layout);
   out.text("T1").real(0.125f).integer(12345).text("M");
   EXPECT_EQ(out.line(), "            T1  0.1250 ****M");
-  RecordWriter wide(RecordFormat{"(F12.6)"});
+  constexpr RecordFormat twelve{"(F12.6)"};
+  RecordWriter wide(twelve);
   wide.real_double(1.0 / 3.0);
   EXPECT_EQ(wide.line(), "    0.333333");
 }
