@@ -2,8 +2,8 @@
 
 namespace bench {
 
-StraightforwardMatrix::StraightforwardMatrix(const apareamientos::AnimalTable& table)
-    : a_(static_cast<std::size_t>(kCapacity) * kCapacity, 0.0f) {
+StraightforwardMatrix::StraightforwardMatrix(const apareamientos::AnimalTable& table, int capacity)
+    : capacity_(static_cast<std::size_t>(capacity)), a_(capacity_ * capacity_, 0.0f) {
   int n = table.animal_count();
   for (int i = 1; i <= n; ++i) {
     int s = table[i].sire, d = table[i].dam;

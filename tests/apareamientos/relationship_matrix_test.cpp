@@ -1,4 +1,5 @@
 #include "relationship_matrix.h"
+#include "straightforward_matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,16 @@ namespace {
 
 using testing::Entry;
 using testing::make_table;
-using testing::straightforward_matrix;
 
 // Every element of the N x N block, bit for bit, against the plain loop.
 void expect_same_bits(const AnimalTable& table) {
   RelationshipMatrix matrix(table);
-  std::vector<float> expected = straightforward_matrix(table);
   int n = table.animal_count();
-  std::size_t stride = static_cast<std::size_t>(n) + 1;
+  bench::StraightforwardMatrix expected(table, n);
   int differences = 0;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      float want = expected[x * stride + y];
+      float want = expected.a(x, y);
       float got = matrix.a(x, y);
       if (std::memcmp(&want, &got, sizeof want) != 0 && ++differences <= 5) {
         ADD_FAILURE() << "a(" << x << "," << y << ") = " << got << ", plain loop gives " << want;
