@@ -22,18 +22,7 @@ export LSAN_OPTIONS="log_path=$reports/lsan"
 
 status=0
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=1
-if [ -f ../shared/conformance/run ]; then
-  # A copy of the frozen cases in which a case without input files still has
-  # its (empty) input/ and expected/files/ folders, which the runner lists.
-  conformance="$PWD/$build/conformance"
-  rm -rf "$conformance"
-  cp -r ../shared/conformance "$conformance"
-  chmod -R u+w "$conformance"
-  for case_folder in "$conformance"/cases/*/; do
-    mkdir -p "$case_folder/input" "$case_folder/expected/files"
-  done
-  python3 "$conformance/run" --bin "$build" || status=1
-fi
+tools/conformance.sh "$build" || status=1
 
 if compgen -G "$reports/*" >/dev/null; then
   echo "ci-sanitizers: sanitizer reports:" >&2

@@ -105,20 +105,8 @@ for program in "${programs[@]}"; do
     --cases "$cases" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
 done
 
-if [ -f ../shared/conformance/run ]; then
-  echo "== conformance cases under Wine"
-  # A copy, with the empty input/ and expected/files/ folders that a
-  # checkout may leave out put back in place.
-  conformance=$build/conformance
-  [ -d "$conformance" ] && chmod -R u+w "$conformance"
-  rm -rf "$conformance"
-  cp -r ../shared/conformance "$conformance"
-  chmod -R u+w "$conformance"
-  for case in "$conformance"/cases/*/; do
-    mkdir -p "$case/input" "$case/expected/files"
-  done
-  python3 "$conformance/run" --bin "$build" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
-fi
+echo "== conformance cases under Wine"
+tools/conformance.sh "$build" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
   echo "ci-windows: $failures suite(s) failed under Wine" >&2

@@ -8,13 +8,4 @@ build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-# The frozen conformance cases, when they are present beside the project.
-cases=../shared/conformance/cases
-if [ -d "$cases" ]; then
-  status=0
-  for program in ordena recodifica apareamientos prolificidad; do
-    echo "conformance: $program"
-    python3 tests/e2e/run_cases.py --bin "$build/$program" --program "$program" --cases "$cases" || status=1
-  done
-  exit $status
-fi
+tools/conformance.sh "$build"

@@ -84,10 +84,12 @@ def run_case(case, exe, args):
 
 
 def find_program(folder, program):
-    for name in (program, program + ".exe"):
-        path = os.path.join(os.path.abspath(folder), name)
-        if os.path.isfile(path):
-            return path
+    """The program in folder, or in folder/PROGRAM/ (a build tree)."""
+    for place in (folder, os.path.join(folder, program)):
+        for name in (program, program + ".exe"):
+            path = os.path.join(os.path.abspath(place), name)
+            if os.path.isfile(path):
+                return path
     return None
 
 
