@@ -1,5 +1,6 @@
 #include "record_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -54,11 +55,16 @@ namespace {
 struct RealText {
   bool negative = false;
   bool has_point = false;
+  bool has_sign = false;
   bool has_digit = false;
   std::string mantissa;  // significant digits, without the point
-  long fraction_digits = 0;
-  long exponent = 0;
+  std::int64_t fraction_digits = 0;
+  std::int64_t exponent = 0;
 };
+
+// An exponent beyond this magnitude gives infinity or zero whatever the digits
+// (a field is far shorter), so larger ones are held at it.
+constexpr std::int64_t kExponentCap = 100000000;
 
 // Sign, digits and point; returns where the exponent (if any) starts.
 std::size_t split_mantissa(std::string_view field, RealText& real) {
@@ -68,6 +74,7 @@ std::size_t split_mantissa(std::string_view field, RealText& real) {
     char c = field[i];
     if (c == ' ') continue;
     if ((c == '+' || c == '-') && !started) {
+      real.has_sign = true;
       real.negative = c == '-';
     } else if (is_digit(c)) {
       real.has_digit = true;
@@ -83,19 +90,41 @@ std::size_t split_mantissa(std::string_view field, RealText& real) {
   return i;
 }
 
-// The whole field; nullptr when it is valid, else the kind of fault.
+// The exponent after its letter, or from its sign: one optional sign, then at
+// least one digit, blanks anywhere. False when it is not such an integer.
+bool split_exponent(std::string_view text, std::int64_t& exponent) {
+  bool negative = false;
+  bool signed_already = false;
+  bool has_digit = false;
+  std::int64_t magnitude = 0;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if ((c == '+' || c == '-') && !signed_already && !has_digit) {
+      signed_already = true;
+      negative = c == '-';
+    } else if (is_digit(c)) {
+      has_digit = true;
+      magnitude = std::min(magnitude * 10 + (c - '0'), kExponentCap);
+    } else {
+      return false;
+    }
+  }
+  exponent = negative ? -magnitude : magnitude;
+  return has_digit;
+}
+
+// The whole field; nullptr when it is valid, else the kind of fault. A field
+// of only blanks is zero; a sign or a point needs digits.
 const char* split_real(std::string_view field, RealText& real) {
   std::size_t i = split_mantissa(field, real);
   if (i == field.size()) {
-    return real.has_point && !real.has_digit ? "caracter no valido en un campo real" : nullptr;
+    return (real.has_point || real.has_sign) && !real.has_digit ? "caracter no valido en un campo real" : nullptr;
   }
   char c = field[i];
   bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
   if (!real.has_digit || (!letter && c != '+' && c != '-')) return "caracter no valido en un campo real";
   if (letter) ++i;
-  std::int64_t exponent = 0;
-  if (!decode_integer(field.substr(i), -99999, 99999, exponent, nullptr)) return "exponente no valido en un campo real";
-  real.exponent = static_cast<long>(exponent);
+  if (!split_exponent(field.substr(i), real.exponent)) return "exponente no valido en un campo real";
   return nullptr;
 }
 
@@ -105,12 +134,12 @@ const char* real_value(const RealText& real, float& value) {
     value = real.negative ? -0.0f : 0.0f;
     return nullptr;
   }
-  long scale = real.exponent - real.fraction_digits;
+  std::int64_t scale = real.exponent - real.fraction_digits;
   std::string text = real.mantissa + "e" + std::to_string(scale);
   float parsed = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
   if (error == std::errc::result_out_of_range) {
-    if (scale + static_cast<long>(real.mantissa.size()) >= 0) return "numero demasiado grande para un campo real";
+    if (scale + static_cast<std::int64_t>(real.mantissa.size()) >= 0) return "numero demasiado grande para un campo real";
     parsed = 0;  // too small for single precision: reads as zero
   } else if (error != std::errc() || end != text.data() + text.size()) {
     return "caracter no valido en un campo real";

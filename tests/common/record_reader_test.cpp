@@ -85,6 +85,28 @@ TEST(RecordReader, InvalidRealFieldsAreFatal) {
   }
 }
 
+// The exponent is one optional sign and at least one digit, blanks anywhere;
+// a sign or a point alone is not a number (only an all-blank field is zero).
+TEST(RecordReader, RealExponentsAndSignsNeedDigits) {
+  const RealCase valid[] = {
+      {"(F10.2)", "1.5E 0 2", 150.0f},  {"(F12.2)", " 1 . 5 E - 2", 0.015f}, {"(F10.2)", "1.5e+ 1", 15.0f},
+      {"(F10.2)", "+.5D1", 5.0f},       {"(F10.2)", "5.-1", 0.5f},            {"(F10.2)", "0-5", 0.0f},
+      {"(F10.2)", "125E1", 12.5f},      {"(F10.0)", "15Q-1", 1.5f},           {"(F10.2)", "-.5e0", -0.5f},
+      {"(F10.2)", "1.E-100000", 0.0f},  {"(F12.2)", "0.E999999999", 0.0f},    {"(F16.2)", "1.E-99999999999", 0.0f},
+  };
+  for (const auto& c : valid) {
+    RecordFormat layout{c.layout_text};
+    RecordReader in(layout, c.field, "partos.txt", 2);
+    EXPECT_EQ(in.real(), c.value) << c.layout_text << " \"" << c.field << '"';
+  }
+  constexpr RecordFormat layout{"(F8.2)"};
+  for (const char* field : {"1.5E", "1.5E+", "1.5-", "1.5d -", "1.5E--2", "1.5E-+2", "1.5E0-2", "1.5-2+",
+                            "-", "+", "  -  ", "+.", "-.", "E2", "-E2"}) {
+    RecordReader in(layout, field, "partos.txt", 4);
+    EXPECT_THROW(in.real(), FatalError) << '"' << field << '"';
+  }
+}
+
 TEST(RecordReader, TextFieldsAndShortLines) {
   constexpr RecordFormat layout{"(A3,1X,A6,I2,A11)"};
   RecordReader in(layout, "abc xyzuvw", "f", 1);
