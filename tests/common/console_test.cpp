@@ -21,6 +21,8 @@ TEST(Console, WholeNumberReplies) {
   const std::pair<const char*, std::int32_t> cases[] = {
       {"  7 \n", 7}, {"7,8\n", 7}, {"\n\n3\n", 3}, {"\t-12\n", -12}, {"+5/\n", 5},
       {"42", 42},    {"5\r\n", 5}, {",\n", 99},   {"/\n", 99},     {"  ,5\n", 99},
+      {"  \t \n8\n", 8}, {"7/8\n", 7}, {"-0\n", 0}, {"007\n", 7}, {"6\tx\n", 6}, {"3 abc\n", 3},
+      {"\r\n4\r\n", 4}, {"2147483647\n", 2147483647}, {"-2147483648\n", -2147483647 - 1},
   };
   for (const auto& [typed, expected] : cases) {
     Keyboard k(typed);
@@ -31,7 +33,8 @@ TEST(Console, WholeNumberReplies) {
 }
 
 TEST(Console, BadWholeNumberRepliesAreFatal) {
-  for (const char* typed : {"abc\n", "1.5\n", "7a\n", "-\n", "", "\n\n", "99999999999\n", "3*5\n"}) {
+  for (const char* typed : {"abc\n", "1.5\n", "7a\n", "-\n", "", "\n\n", "99999999999\n", "3*5\n", "- 5\n",
+                            "+\n", "7.\n", "2147483648\n", "0-5\n", "x,5\n"}) {
     Keyboard k(typed);
     std::int32_t value = 0;
     EXPECT_THROW(k.console.read_whole_number(value), FatalError) << '"' << typed << '"';

@@ -30,6 +30,28 @@ TEST(DayNumber, KnownDates) {
   EXPECT_EQ(out.str(), "");
 }
 
+// Arguments go into the formula unchecked: negative years (truncation toward
+// zero), months 0 and 13, days 0 and 40. Expected numbers worked out with
+// exact rational arithmetic from the single-precision constants.
+TEST(DayNumber, UncheckedArguments) {
+  const DayCase cases[] = {
+      {1, 1, 1, 1721424},     {31, 12, -1, 1721423},  {1, 1, -1, 1721059},    {1, 3, -1, 1721118},
+      {1, 1, -4712, 366},     {1, 1, -4713, 1},       {1, 3, -100, 1684959},  {29, 2, -5, 1719657},
+      {15, 0, 1998, 2450798}, {15, 13, 1998, 2451194}, {15, 1, 1999, 2451194}, {0, 13, 1998, 2451179},
+      {40, 6, 1998, 2451005}, {10, 7, 1998, 2451005}, {0, 0, 1998, 2450783},  {31, 12, 1997, 2450814},
+      {-9, -9, -999, 1356224}, {99, 99, 9999, 5376215}, {14, 10, 1582, 2299170}, {0, 0, 1583, 2299207},
+      {29, 2, 1700, 2342032}, {1, 3, 1700, 2342033},  {1, 1, 2400, 2597642},  {1, 3, 2400, 2597702},
+      {0, 1, 2000, 2451544},  {1, 0, 2000, 2451514},
+  };
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  for (const auto& c : cases) {
+    EXPECT_EQ(day_number(c.month, c.day, c.year, console), c.expected) << c.day << '/' << c.month << '/' << c.year;
+  }
+  EXPECT_EQ(out.str(), "");  // only year 0 pauses
+}
+
 TEST(DayNumber, YearZeroPausesFirst) {
   std::istringstream in("\n");
   std::ostringstream out, err;

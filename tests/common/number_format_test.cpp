@@ -66,11 +66,50 @@ TEST(RealField, RoundsTheExactValueWithTiesToEven) {
   }
 }
 
+// Digits past the ninth significant one are zeros: the value is rounded at the
+// ninth digit (ties to even on the exact expansion), not at the d-th decimal.
+// Expected fields worked out with exact rational arithmetic.
+TEST(RealField, DigitsBeyondTheNinthAreZeros) {
+  const RealFieldCase cases[] = {
+      {0x1p-14f, 20, 18, "0.000061035156200000"},      // 6103515625e-14: a tie, 2 stays
+      {0x1p-13f, 16, 14, "0.00012207031200"},          // 1220703125e-13: a tie, 2 stays
+      {0x3p-13f, 16, 14, "0.00036621093800"},          // 3662109375e-13: a tie, 7 goes up
+      {0x1p-15f, 20, 18, "0.000030517578100000"},      // 30517578125e-15: below the tie
+      {0x1p33f, 12, 0, " 8589934590."},                // 8589934592
+      {3.4e38f, 42, 2, "339999995000000000000000000000000000000.00"},
+      {16777216.0f, 12, 2, " 16777216.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(real_field(c.value, c.width, c.decimals), c.expected)
+        << c.value << " in F" << c.width << '.' << c.decimals;
+  }
+}
+
+// The sign goes with the rounded value; a value below 1 loses its leading 0
+// only when the field is exactly full without it.
+TEST(RealField, SignsAndNarrowFields) {
+  const RealFieldCase cases[] = {
+      {-0.125f, 5, 2, "-0.12"},   {-0.375f, 5, 2, "-0.38"}, {-0.4f, 2, 0, "0."},     {-0.6f, 3, 0, "-1."},
+      {-0.05f, 5, 1, " -0.1"},    {-0.05f, 4, 1, "-0.1"},   {0.05f, 4, 1, " 0.1"},   {0.25f, 5, 1, "  0.2"},
+      {0.35f, 5, 1, "  0.3"},     {99.99f, 5, 2, "99.99"},  {99.995f, 5, 2, "*****"}, {9.995f, 5, 2, " 9.99"},
+      {-9.995f, 5, 2, "-9.99"},   {2.675f, 6, 2, "  2.67"}, {1.005f, 6, 2, "  1.00"}, {-0.00005f, 8, 4, "  0.0000"},
+      {-0.5f, 4, 2, "-.50"},      {0.0f, 3, 2, ".00"},      {-0.005f, 4, 2, "0.00"},  {-0.006f, 4, 2, "-.01"},
+      {0.004f, 3, 2, ".00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(real_field(c.value, c.width, c.decimals), c.expected)
+        << c.value << " in F" << c.width << '.' << c.decimals;
+  }
+}
+
 TEST(RealField, InfinityAndNotANumber) {
   EXPECT_EQ(real_field(std::numeric_limits<float>::infinity(), 8, 4), "     Inf");
   EXPECT_EQ(real_field(-std::numeric_limits<float>::infinity(), 8, 4), "    -Inf");
   EXPECT_EQ(real_field(std::numeric_limits<float>::quiet_NaN(), 8, 4), "     NaN");
   EXPECT_EQ(real_field(std::numeric_limits<float>::quiet_NaN(), 2, 1), "**");
+  EXPECT_EQ(real_field(std::numeric_limits<float>::infinity(), 2, 0), "**");
+  EXPECT_EQ(real_field(-std::numeric_limits<float>::infinity(), 3, 1), "***");
+  EXPECT_EQ(real_field(-std::numeric_limits<float>::infinity(), 4, 1), "-Inf");
 }
 
 TEST(RealField, DoublesRoundFromTheirOwnExactValue) {
@@ -118,6 +157,28 @@ TEST(FreeReal, NineSignificantDigits) {
       {0.0f, "0.00000000E+00"},       {2.5e9f, "2.50000000E+09"},  {1.0f, "1.00000000"},
       {0.1f, "0.100000001"},          {1e-40f, "9.99994610E-41"},  {3.4e38f, "3.39999995E+38"},
       {-0.001f, "-1.00000005E-03"},   {1e8f, "100000000."},        {1e9f, "1.00000000E+09"},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(free_real(value), expected) << value;
+}
+
+// Where the fixed form starts and stops: 0.1 <= |x| < 10^9 for the stored
+// value. Expected spellings worked out with exact rational arithmetic.
+TEST(FreeReal, EdgesOfTheFixedForm) {
+  const std::pair<float, const char*> cases[] = {
+      {0.1f, "0.100000001"},
+      {std::nextafter(0.1f, 0.0f), "9.99999940E-02"},
+      {-0.1f, "-0.100000001"},
+      {std::nextafter(1.0f, 0.0f), "0.999999940"},
+      {0.999999f, "0.999998987"},
+      {99999.99f, "99999.9922"},
+      {123.456f, "123.456001"},
+      {std::nextafter(1e8f, 0.0f), "99999992.0"},
+      {1e8f, "100000000."},
+      {std::nextafter(1e9f, 0.0f), "999999936."},
+      {1e9f, "1.00000000E+09"},
+      {-1e20f, "-1.00000002E+20"},
+      {1e-10f, "1.00000001E-10"},
+      {-0.0f, "0.00000000E+00"},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(free_real(value), expected) << value;
 }

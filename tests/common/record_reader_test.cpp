@@ -28,6 +28,24 @@ TEST(RecordReader, IntegerFieldsIgnoreBlanksAndLeadingSigns) {
   }
 }
 
+// Any mix of "+", "-" and "0" may stand before the first significant digit;
+// one "-" among them makes the number negative.
+TEST(RecordReader, SignsAndZerosBeforeTheFirstSignificantDigit) {
+  constexpr RecordFormat layout{"(I6)"};
+  const IntegerCase cases[] = {
+      {"+-5", -5}, {"--5", -5}, {"-+5", -5}, {"0+0-7", -7}, {"00+7", 7}, {"+ 0 0", 0},
+      {"- - ", 0}, {"  10 0", 100}, {"5 0 0", 500}, {"-10 ", -10},
+  };
+  for (const auto& c : cases) {
+    RecordReader in(layout, c.field, "f.txt", 1);
+    EXPECT_EQ(in.int64(), c.value) << '"' << c.field << '"';
+  }
+  for (const char* field : {"5-", "5 +", "10-0", "1 2+", "1e2", "0x1", "1,0"}) {
+    RecordReader in(layout, field, "f.txt", 1);
+    EXPECT_THROW(in.int64(), FatalError) << '"' << field << '"';
+  }
+}
+
 TEST(RecordReader, InvalidIntegerFieldsAreFatalAndNameFileAndLine) {
   constexpr RecordFormat layout{"(I4)"};
   for (const char* field : {"12a4", "1-2 ", "1.0 ", "1+2 ", "\t12 ", "x"}) {
@@ -114,6 +132,10 @@ TEST(RecordReader, TextFieldsAndShortLines) {
   EXPECT_EQ(in.text(2), "vw");          // w >= L: rightmost L characters
   EXPECT_EQ(in.int32(), 0);             // beyond the end of the line
   EXPECT_EQ(in.text(11), std::string(11, ' '));
+  constexpr RecordFormat bytes{"(A4,I2)"};
+  RecordReader accented(bytes, "\xF1" "a\xF3 7", "f", 1);  // columns count bytes, kept as they are
+  EXPECT_EQ(accented.text(4), "\xF1" "a\xF3 ");
+  EXPECT_EQ(accented.int32(), 7);
   constexpr RecordFormat two{"(A2)"};
   RecordReader narrow(two, "xy", "f", 1);
   EXPECT_EQ(narrow.text(5), "xy   ");  // w < L: padded on the right
