@@ -62,8 +62,8 @@ struct RealText {
   std::int64_t exponent = 0;
 };
 
-// An exponent beyond this magnitude gives infinity or zero whatever the digits
-// (a field is far shorter), so larger ones are held at it.
+// Beyond this magnitude an exponent puts any field's value (a field is far
+// shorter) out of single-precision range, so larger ones are held at it.
 constexpr std::int64_t kExponentCap = 100000000;
 
 // Sign, digits and point; returns where the exponent (if any) starts.
