@@ -30,9 +30,13 @@ InputFile::InputFile(std::string_view name) : name_(name) {
 bool InputFile::next_line(std::string_view& line) {
   if (position_ >= contents_.size()) return false;
   std::size_t end = contents_.find('\n', position_);
-  std::size_t next = end == std::string::npos ? contents_.size() : end + 1;
-  if (end == std::string::npos) end = contents_.size();
-  if (end > position_ && contents_[end - 1] == '\r') --end;
+  std::size_t next;
+  if (end == std::string::npos) {
+    end = next = contents_.size();  // a last line without terminator: all of it
+  } else {
+    next = end + 1;
+    if (end > position_ && contents_[end - 1] == '\r') --end;  // CR LF
+  }
   line = std::string_view(contents_).substr(position_, end - position_);
   position_ = next;
   ++line_number_;

@@ -128,23 +128,29 @@ const char* split_real(std::string_view field, RealText& real) {
   return nullptr;
 }
 
-// The single-precision value nearest to the decimal value.
+// The single-precision value nearest to the decimal value. A value beyond the
+// largest single-precision number reads as infinity and one below half the
+// smallest as zero, as rounding to the nearest gives: neither is a field error.
 const char* real_value(const RealText& real, float& value) {
-  if (real.mantissa.empty()) {
-    value = real.negative ? -0.0f : 0.0f;
-    return nullptr;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float magnitude = 0;
+  if (!real.mantissa.empty()) {
+    std::int64_t scale = real.exponent - real.fraction_digits;
+    // The place of the first significant digit: 10^leading <= value < 10^(leading + 1).
+    std::int64_t leading = scale + static_cast<std::int64_t>(real.mantissa.size()) - 1;
+    if (leading > 39) {
+      magnitude = kInfinity;
+    } else if (leading >= -46) {
+      std::string text = real.mantissa + "e" + std::to_string(scale);
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+      if (error == std::errc::result_out_of_range) {
+        magnitude = leading >= 0 ? kInfinity : 0.0f;
+      } else if (error != std::errc() || end != text.data() + text.size()) {
+        return "caracter no valido en un campo real";
+      }
+    }
   }
-  std::int64_t scale = real.exponent - real.fraction_digits;
-  std::string text = real.mantissa + "e" + std::to_string(scale);
-  float parsed = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error == std::errc::result_out_of_range) {
-    if (scale + static_cast<std::int64_t>(real.mantissa.size()) >= 0) return "numero demasiado grande para un campo real";
-    parsed = 0;  // too small for single precision: reads as zero
-  } else if (error != std::errc() || end != text.data() + text.size()) {
-    return "caracter no valido en un campo real";
-  }
-  value = real.negative ? -parsed : parsed;
+  value = real.negative ? -magnitude : magnitude;
   return nullptr;
 }
 

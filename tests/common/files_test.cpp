@@ -34,6 +34,15 @@ TEST_F(FilesTest, LinesEndAtLineFeedWithOrWithoutCarriageReturn) {
   EXPECT_EQ(file.line_number(), 4);
 }
 
+TEST_F(FilesTest, OnlyACarriageReturnBeforeALineFeedIsDropped) {
+  write("in.txt", "a\r\rb\r\nc\r");
+  InputFile file("in.txt");
+  std::string_view line;
+  std::vector<std::string> lines;
+  while (file.next_line(line)) lines.emplace_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a\r\rb", "c\r"}));
+}
+
 TEST_F(FilesTest, MissingInputIsFatalAndNamesTheFile) {
   try {
     InputFile file("genea.txt");

@@ -97,7 +97,7 @@ TEST(RecordReader, RealFields) {
 
 TEST(RecordReader, InvalidRealFieldsAreFatal) {
   constexpr RecordFormat layout{"(F8.2)"};
-  for (const char* field : {"1.2.3", "abc", "1,5", "1.5E2x", "1e99", ".", "1.5 E-2a", "--1"}) {
+  for (const char* field : {"1.2.3", "abc", "1,5", "1.5E2x", ".", "1.5 E-2a", "--1"}) {
     RecordReader in(layout, field, "partos.txt", 4);
     EXPECT_THROW(in.real(), FatalError) << field;
   }
@@ -122,6 +122,37 @@ TEST(RecordReader, RealExponentsAndSignsNeedDigits) {
                             "-", "+", "  -  ", "+.", "-.", "E2", "-E2"}) {
     RecordReader in(layout, field, "partos.txt", 4);
     EXPECT_THROW(in.real(), FatalError) << '"' << field << '"';
+  }
+}
+
+// A real too large for single precision is not a field error: it reads as the
+// nearest single-precision value, which is infinity from half an ulp beyond
+// the largest number (2^128 - 2^103, a tie that goes to the even infinity).
+// Below half the smallest positive number (2^-150) it reads as zero.
+TEST(RecordReader, RealsBeyondSinglePrecisionReadAsInfinityOrZero) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+  const RealCase cases[] = {
+      {"(F8.2)", "1e99", kInf},
+      {"(F8.2)", "-1.E39", -kInf},
+      {"(F5.2)", "9E99", kInf},
+      {"(F12.2)", "1.E100000000", kInf},
+      {"(F20.2)", "1.E99999999999999", kInf},
+      {"(F39.0)", "340282356779733661637539395458142568447", kMax},
+      {"(F39.0)", "340282356779733661637539395458142568448", kInf},
+      {"(F15.2)", "3.40282356E38", kMax},
+      {"(F15.2)", "3.40282357E38", kInf},
+      {"(F25.2)", "7.0064923216240853E-46", 0.0f},
+      {"(F25.2)", "7.0064923216240854E-46", kTiny},
+      {"(F25.2)", "-1.E-60", -0.0f},
+  };
+  for (const auto& c : cases) {
+    RecordFormat layout{c.layout_text};
+    RecordReader in(layout, c.field, "partos.txt", 2);
+    float value = in.real();
+    EXPECT_EQ(value, c.value) << c.layout_text << " \"" << c.field << '"';
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.field;
   }
 }
 

@@ -160,9 +160,10 @@ def cases_of(program):
         widest = pedigree_line("ES000000099", day=99, month=99, year=9999)
         out.append(Case(program, "widest numbers of the columns", {source: lines(good + [widest])}, status=0))
     if program == "prolificidad":
-        out.append(Case(program, "number too large for its variable",
+        # A real beyond single precision reads as infinity, not as a field error.
+        out.append(Case(program, "real too large for single precision",
                         {source: lines(good + [farrowing_line("C9", "T9", "B9", weaned="9E+99")])},
-                        status=16, fault=("demasiado grande",)))
+                        status=0, check=output_contains("infopar.res", b"Inf")))
         heavy = [farrowing_line("C1", "T1", "B1", weaned="99.99") for _ in range(200)]
         out.append(Case(program, "sums too wide for their columns", {source: lines(heavy)}, status=0,
                         check=output_contains("infopar.res", b"*****")))
