@@ -26,16 +26,20 @@ std::vector<bool> find_born_before_parent(const Animals& animals,
   return flagged;
 }
 
-std::vector<SireAndDam> find_sire_and_dam_pairs(const Animals& animals) {
+void for_each_sire_and_dam_pair(const Animals& animals, const std::function<void(const SireAndDam&)>& visit) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> dam_of;
   for (std::size_t j = 0; j < animals.size(); ++j) dam_of[animals[j].dam].push_back(j);
-  std::vector<SireAndDam> pairs;
   for (std::size_t i = 0; i < animals.size(); ++i) {
     if (ordena::is_unknown_parent(animals[i].sire)) continue;
     auto found = dam_of.find(animals[i].sire);
     if (found == dam_of.end()) continue;
-    for (std::size_t j : found->second) pairs.push_back({i, j});
+    for (std::size_t j : found->second) visit({i, j});
   }
+}
+
+std::vector<SireAndDam> find_sire_and_dam_pairs(const Animals& animals) {
+  std::vector<SireAndDam> pairs;
+  for_each_sire_and_dam_pair(animals, [&](const SireAndDam& pair) { pairs.push_back(pair); });
   return pairs;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "animals.h"
@@ -24,7 +25,11 @@ struct SireAndDam {
   std::size_t dam_of = 0;
 };
 
-// Every such pair, ordered by sire_of, then dam_of.
+// Every such pair, ordered by sire_of, then dam_of. Pairs are handed over one
+// by one: with blank parent fields every animal's sire meets every animal's
+// dam, and 5000 animals give 25 million pairs.
+void for_each_sire_and_dam_pair(const Animals& animals, const std::function<void(const SireAndDam&)>& visit);
+// The same pairs as a list.
 std::vector<SireAndDam> find_sire_and_dam_pairs(const Animals& animals);
 
 // Every animal whose tattoo some other animal also has.

@@ -72,11 +72,11 @@ std::vector<bool> validate(const Animals& animals, ValidationReport& report, her
   for (std::size_t i = 0; i < animals.size(); ++i) {
     if (born_before_parent[i]) report.born_before_parent(animals[i]);
   }
-  for (const SireAndDam& pair : find_sire_and_dam_pairs(animals)) {
+  for_each_sire_and_dam_pair(animals, [&](const SireAndDam& pair) {
     excluded[pair.sire_of] = true;
     excluded[pair.dam_of] = true;
     report.sire_and_dam(animals[pair.sire_of], animals[pair.dam_of]);
-  }
+  });
   for (std::size_t i : find_repeated_tattoos(animals)) report.repeated_tattoo(animals[i]);
   report.summary(count_herd(animals, born_before_parent));
   return excluded;
