@@ -1,9 +1,9 @@
-#include "console.h"
+#include "common/console.h"
 
 #include <limits>
 
-#include "fatal_error.h"
-#include "record_reader.h"
+#include "common/fatal_error.h"
+#include "common/record_reader.h"
 
 namespace herd {
 namespace {
@@ -35,11 +35,6 @@ void Console::notice(std::string_view message) {
   errors_.flush();
 }
 
-void Console::notice_records_ignored(std::string_view file_name, int limit) {
-  notice("Aviso: el fichero " + std::string(file_name) + " tiene mas de " + std::to_string(limit) +
-         " registros; solo se leen los " + std::to_string(limit) + " primeros y el resto se ignora");
-}
-
 void Console::flush() { screen_.flush(); }
 
 bool Console::next_keyboard_line(std::string& text) {
@@ -53,7 +48,7 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
   std::string text;
   while (true) {
     if (!next_keyboard_line(text)) {
-      throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un numero");
+      throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un n\xFAmero");
     }
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) continue;  // an empty line: keep waiting
@@ -66,11 +61,11 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
     std::int64_t number = 0;
     std::string_view typed(text.data() + start, i - start);
     if (i == digits || !ends_well) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un numero valido");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un n\xFAmero v\xE1lido");
     }
     std::string_view fault;
     if (!decode_integer(typed, low, high, number, &fault)) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un numero demasiado grande");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un n\xFAmero demasiado grande");
     }
     value = number;
     return;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "free_line.h"
+#include "common/free_line.h"
 
 namespace herd {
 
@@ -29,9 +29,6 @@ class Console {
   // A notice or error message on the error stream, one line.
   void notice(std::string_view message);
 
-  // Notice for an input file that holds more records than the program takes.
-  void notice_records_ignored(std::string_view file_name, int limit);
-
   // Whole-number reply: leading blanks and tabs skipped, empty lines passed
   // over, the number ends at a blank, tab, comma, slash or end of line. A reply
   // that starts with a comma or a slash leaves `value` as it was. Anything
@@ -42,6 +39,10 @@ class Console {
   // One typed line (without its line terminator), to be decoded with a layout
   // such as (A6) or (A11). End of input throws FatalError.
   std::string read_reply();
+
+  // One typed line (without its line terminator); false at end of input, for
+  // a menu that ends there.
+  bool read_line_or_end(std::string& text) { return next_keyboard_line(text); }
 
   // The message as it stands, "Press Enter to Continue.", then waits for a line
   // (end of input goes on at once).

@@ -1,8 +1,6 @@
-#include "day_number.h"
+#include "common/day_number.h"
 
 #include <cmath>
-
-#include "console.h"
 
 namespace herd {
 namespace {
@@ -20,8 +18,7 @@ std::int64_t truncated(double product) { return static_cast<std::int64_t>(std::t
 
 }  // namespace
 
-std::int32_t day_number(std::int32_t month, std::int32_t day, std::int32_t year, Console& console) {
-  if (year == 0) console.pause("julday: there is no year zero");
+std::int32_t day_number(std::int32_t month, std::int32_t day, std::int32_t year) {
   std::int64_t jy = year;
   if (jy < 0) ++jy;
   std::int64_t jm;

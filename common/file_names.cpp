@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "common/file_names.h"
 
 #include <filesystem>
 #include <system_error>

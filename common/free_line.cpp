@@ -1,6 +1,6 @@
-#include "free_line.h"
+#include "common/free_line.h"
 
-#include "number_format.h"
+#include "common/number_format.h"
 
 namespace herd {
 
@@ -30,5 +30,7 @@ FreeLine& FreeLine::real(float value) {
 }
 
 std::string FreeLine::str() const { return line_; }
+
+std::string free_text(std::string_view text) { return FreeLine().text(text).str(); }
 
 }  // namespace herd

@@ -31,4 +31,7 @@ class FreeLine {
   Last last_ = Last::nothing;
 };
 
+// The free-form line of one text: " " and the text as it stands.
+std::string free_text(std::string_view text);
+
 }  // namespace herd

@@ -1,13 +1,40 @@
-#include "input_file.h"
+#include "common/input_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "fatal_error.h"
-#include "file_names.h"
+#include "common/fatal_error.h"
+#include "common/file_kind.h"
+#include "common/file_names.h"
 
 namespace herd {
+namespace {
+
+constexpr std::size_t kBlock = 65536;
+
+// Where the guide tells how to save the data files from a spreadsheet.
+constexpr const char* kGuideRecipe =
+    "la gu\xED" "a (guia.md), apartado \"Preparar genea.txt y partos.txt desde una hoja de c\xE1lculo\", "
+    "lo explica paso a paso.";
+
+[[noreturn]] void refuse_utf16(const std::string& name) {
+  throw FatalError("Error: el fichero " + name +
+                   " est\xE1 guardado como texto Unicode (UTF-16), no como texto de columnas fijas.\n"
+                   "Si viene de una hoja de c\xE1lculo, prep\xE1relo en columnas fijas; si ya est\xE1 en "
+                   "columnas, \xE1" "bralo con el Bloc de notas y gu\xE1rdelo (\"Guardar como\") con la codificaci\xF3n "
+                   "\"ANSI\" y el mismo nombre; " + kGuideRecipe);
+}
+
+[[noreturn]] void refuse_separated_values(const std::string& name, char separator) {
+  throw FatalError("Error: el fichero " + name + " es una exportaci\xF3n de hoja de c\xE1lculo (CSV) separada por " +
+                   (separator == ';' ? "punto y coma" : "tabuladores") +
+                   ", no un texto de columnas fijas: la l\xED" "nea 1 no se lee como registro.\n"
+                   "Prep\xE1relo en columnas fijas desde la hoja de c\xE1lculo, cada dato en sus columnas, y "
+                   "gu\xE1rdelo como texto ANSI; " +
+                   kGuideRecipe);
+}
+
+}  // namespace
 
 InputFile::InputFile(std::string_view name) : name_(name) {
   std::string on_disk = resolve_file_name(name);
@@ -15,29 +42,55 @@ InputFile::InputFile(std::string_view name) : name_(name) {
   if (std::filesystem::is_directory(on_disk, error)) {
     throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": es una carpeta");
   }
-  std::FILE* file = std::fopen(on_disk.c_str(), "rb");
-  if (file == nullptr) {
+  file_.reset(std::fopen(on_disk.c_str(), "rb"));
+  if (file_ == nullptr) {
     throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": no existe o no se puede leer");
   }
-  char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents_.append(buffer, count);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
+  read_block();
+  if (is_utf16(buffer_)) refuse_utf16(name_);
+  position_ = utf8_byte_order_mark(buffer_);  // a mark left by Notepad is not data
+}
+
+bool InputFile::read_block() {
+  if (at_end_) return false;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  std::size_t kept = buffer_.size();
+  buffer_.resize(kept + kBlock);
+  std::size_t count = std::fread(buffer_.data() + kept, 1, kBlock, file_.get());
+  buffer_.resize(kept + count);
+  if (count > 0) return true;
+  at_end_ = true;
+  bool failed = std::ferror(file_.get()) != 0;
+  file_.reset();
   if (failed) throw FatalError("Error al leer el fichero de entrada " + name_);
+  return false;
 }
 
 bool InputFile::next_line(std::string_view& line) {
-  if (position_ >= contents_.size()) return false;
-  std::size_t end = contents_.find('\n', position_);
+  std::size_t searched = 0;  // bytes of the line already searched for its end
+  std::size_t end;
+  auto too_long = [&](std::size_t length) {
+    if (length <= kLongestLine) return;
+    throw FatalError("Error de lectura en el fichero " + name_ + ", l\xEDnea " + std::to_string(line_number_ + 1) +
+                     ": la l\xEDnea tiene m\xE1s de " + std::to_string(kLongestLine) + " caracteres");
+  };
+  while ((end = buffer_.find('\n', position_ + searched)) == std::string::npos) {
+    searched = buffer_.size() - position_;
+    too_long(searched);
+    if (!read_block()) break;
+  }
+  if (position_ >= buffer_.size()) return false;
+  too_long((end == std::string::npos ? buffer_.size() : end) - position_);
   std::size_t next;
   if (end == std::string::npos) {
-    end = next = contents_.size();  // a last line without terminator: all of it
+    end = next = buffer_.size();  // a last line without terminator: all of it...
+    if (end > position_ && buffer_[end - 1] == '\r') --end;  // ...but a CR at the very end is a cut CR LF
   } else {
     next = end + 1;
-    if (end > position_ && contents_[end - 1] == '\r') --end;  // CR LF
+    if (end > position_ && buffer_[end - 1] == '\r') --end;  // CR LF
   }
-  line = std::string_view(contents_).substr(position_, end - position_);
+  line = std::string_view(buffer_).substr(position_, end - position_);
   position_ = next;
   ++line_number_;
   return true;
@@ -46,7 +99,12 @@ bool InputFile::next_line(std::string_view& line) {
 std::optional<RecordReader> InputFile::read_record(const RecordFormat& format) {
   std::string_view line;
   if (!next_line(line)) return std::nullopt;
+  if (line_number_ == 1) {
+    if (char separator = separated_values_separator(line, format)) refuse_separated_values(name_, separator);
+  }
   return RecordReader(format, line, name_, line_number_);
 }
+
+bool InputFile::has_more_lines() { return position_ < buffer_.size() || read_block(); }
 
 }  // namespace herd

@@ -22,6 +22,13 @@ void append_real_field(std::string& out, double value, int width, int decimals);
 // Aw: right-aligned when w >= length, else the first w characters.
 void append_text_field(std::string& out, std::string_view value, int width);
 
+// The same three fields written over the `width` characters at `out`, for a
+// line that is reused row after row (herd::RecordWriter).
+void put_integer_field(char* out, std::int64_t value, int width);
+void put_real_field(char* out, float value, int width, int decimals);
+void put_real_field(char* out, double value, int width, int decimals);
+void put_text_field(char* out, std::string_view value, int width);
+
 // Free-form spelling of an integer: its digits, "-" before a negative value.
 void append_free_integer(std::string& out, std::int64_t value);
 

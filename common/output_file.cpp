@@ -1,45 +1,103 @@
-#include "output_file.h"
+#include "common/output_file.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <system_error>
+#include <thread>
+#include <vector>
 
-#include "fatal_error.h"
-#include "file_names.h"
-#include "platform.h"
+#include "common/fatal_error.h"
+#include "common/file_names.h"
 
 namespace herd {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+// An earlier in_place file at least this large is emptied in the background:
+// freeing hundreds of megabytes takes the system a noticeable time.
+constexpr std::uint64_t kEmptyInBackground = std::uint64_t{1} << 20;
+
+void remove_quietly(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
 
 }  // namespace
 
 OutputFile::OutputFile(std::string_view name, Mode mode)
     : name_(name), target_(resolve_file_name(name)), mode_(mode) {
-  written_ = mode_ == Mode::replace_at_end ? platform::temporary_name_for(target_) : target_;
   // Refused before anything is written, so that a program with several
   // outputs stops before it has replaced any of them.
   std::error_code error;
   if (std::filesystem::is_directory(target_, error)) {
     throw FatalError("No se puede crear el fichero de salida " + name_ + ": es una carpeta");
   }
-  file_ = std::fopen(written_.c_str(), "wb");
-  if (file_ == nullptr) {
-    throw FatalError("No se puede crear el fichero de salida " + name_ +
-                     ": la carpeta no admite escritura o el nombre no es valido");
+  bool exclusive = mode_ == Mode::in_place;
+  written_ = exclusive ? target_ : platform::temporary_name_for(target_);
+  std::uint64_t earlier_size = 0;
+  switch (exclusive ? platform::open_output(written_, exclusive, file_, earlier_size)
+                    : platform::create_output(written_, exclusive, file_)) {
+    case platform::OpenOutcome::opened:
+      break;
+    case platform::OpenOutcome::in_use:
+      throw FatalError("El fichero " + name_ + " est\xE1 en uso por otra sesi\xF3n; no se ha tocado. "
+                       "Termine la otra sesi\xF3n o trabaje en otra carpeta");
+    case platform::OpenOutcome::refused:
+      if (!exclusive) platform::forget_temporary(written_);
+      throw FatalError("No se puede crear el fichero de salida " + name_ +
+                       ": la carpeta no admite escritura o el nombre no es v\xE1lido");
   }
+  if (exclusive) empty_earlier_file(earlier_size);
   buffer_.reserve(kBufferSize + 256);
 }
 
-OutputFile::~OutputFile() {
-  if (file_ == nullptr) return;
-  if (mode_ == Mode::in_place && !buffer_.empty()) {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+void OutputFile::empty_earlier_file(std::uint64_t size) {
+  if (size >= kEmptyInBackground) {
+    emptied_ = false;
+    try {
+      emptying_ = std::thread([this] {
+        emptied_ = platform::cut_to(file_, 0);
+        if (!emptied_) emptying_failure_ = platform::failure_reason();
+      });
+      return;
+    } catch (const std::system_error&) {
+      // no thread to spare: emptied here
+    }
   }
-  std::fclose(file_);
-  file_ = nullptr;
-  if (mode_ == Mode::replace_at_end) std::remove(written_.c_str());
+  if (size > 0 && !platform::cut_to(file_, 0)) {
+    platform::close_output(file_);
+    throw FatalError("No se puede crear el fichero de salida " + name_ +
+                     ": la carpeta no admite escritura o el nombre no es v\xE1lido");
+  }
+  emptied_ = true;
+}
+
+void OutputFile::wait_until_emptied() {
+  if (!emptying_.joinable()) return;
+  emptying_.join();
+  if (!emptied_) {
+    throw FatalError("No se puede vaciar el fichero de salida " + name_ + ": " + emptying_failure_);
+  }
+}
+
+OutputFile::~OutputFile() {
+  if (emptying_.joinable()) emptying_.join();
+  if (mode_ == Mode::in_place) {
+    if (!file_.is_open()) return;
+    // A fatal error: what was written is kept, in whole lines.
+    if (emptied_ && !buffer_.empty() && !platform::write_all(file_, buffer_)) platform::cut_to(file_, whole_size_);
+    platform::close_output(file_);
+    return;
+  }
+  if (!committed_) abandon();
+}
+
+void OutputFile::abandon() {
+  if (file_.is_open()) platform::close_output(file_);
+  remove_quietly(written_);  // never moved into place: the earlier file stays
+  platform::forget_temporary(written_);
 }
 
 void OutputFile::write_line(std::string_view line) {
@@ -48,39 +106,89 @@ void OutputFile::write_line(std::string_view line) {
   if (buffer_.size() >= kBufferSize) write_buffer();
 }
 
+void OutputFile::write_bytes(std::string_view bytes) {
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBufferSize) write_buffer();
+}
+
 void OutputFile::write_buffer() {
   if (buffer_.empty()) return;
-  if (file_ == nullptr) throw FatalError("Error interno: el fichero " + name_ + " ya esta cerrado");
-  std::size_t count = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-  if (count != buffer_.size()) write_failed();
+  wait_until_emptied();
+  if (!file_.is_open()) throw FatalError("Error interno: el fichero " + name_ + " ya est\xE1 cerrado");
+  if (!platform::write_all(file_, buffer_)) write_failed();
+  whole_size_ += buffer_.size();
   buffer_.clear();
 }
 
-void OutputFile::flush() {
-  write_buffer();
-  if (file_ != nullptr && std::fflush(file_) != 0) write_failed();
-}
-
-void OutputFile::commit() {
-  if (committed_) return;
-  flush();
-  std::FILE* file = file_;
-  file_ = nullptr;
-  if (std::fclose(file) != 0) {
-    if (mode_ == Mode::replace_at_end) std::remove(written_.c_str());
-    throw FatalError("Error al escribir el fichero de salida " + name_);
-  }
-  if (mode_ == Mode::replace_at_end && !platform::replace_file(written_, target_)) {
-    std::remove(written_.c_str());
-    throw FatalError("No se puede sustituir el fichero de salida " + name_ +
-                     ": el nombre esta ocupado por una carpeta o el fichero no admite escritura");
-  }
-  committed_ = true;
-}
+void OutputFile::flush() { write_buffer(); }
 
 void OutputFile::write_failed() {
+  std::string reason = platform::failure_reason();
   buffer_.clear();
-  throw FatalError("Error al escribir el fichero de salida " + name_ + ": disco lleno o sin permiso");
+  if (mode_ == Mode::in_place) platform::cut_to(file_, whole_size_);  // never a line cut in two
+  throw FatalError("Error al escribir el fichero de salida " + name_ + ": " + reason);
+}
+
+void OutputFile::finish() {
+  wait_until_emptied();
+  write_buffer();
+  if (!platform::flush_to_disk(file_)) {
+    throw FatalError("Error al guardar en el disco el fichero de salida " + name_ + ": " +
+                     platform::failure_reason());
+  }
+  if (!platform::close_output(file_)) {
+    throw FatalError("Error al escribir el fichero de salida " + name_ + ": " + platform::failure_reason());
+  }
+}
+
+void OutputFile::commit() { commit_together({this}); }
+
+void commit_together(std::initializer_list<OutputFile*> files) {
+  std::vector<OutputFile*> replacing;
+  std::vector<platform::FileMove> moves;
+  for (OutputFile* file : files) {
+    if (file->committed_) continue;
+    file->finish();
+    if (file->mode_ == OutputFile::Mode::in_place) {
+      file->committed_ = true;
+      continue;
+    }
+    replacing.push_back(file);
+    moves.push_back({file->written_, file->target_});
+  }
+  // Every file is whole and on the disk: now the earlier ones are replaced.
+  std::size_t moved = platform::replace_files(moves);
+  for (std::size_t i = 0; i < moved; ++i) replacing[i]->committed_ = true;
+  if (moved < moves.size()) {
+    OutputFile& refused = *replacing[moved];
+    refused.abandon();
+    throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +
+                     ": est\xE1 abierto en otro programa, es de solo lectura o el nombre "
+                     "est\xE1 ocupado por una carpeta");
+  }
+  std::map<std::string, const OutputFile*> moved_into;  // folder -> one file moved there
+  for (const OutputFile* file : replacing) {
+    moved_into.emplace(std::filesystem::path(file->target_).parent_path().string(), file);
+  }
+  for (const auto& [folder, file] : moved_into) {
+    if (!platform::sync_folder_of(file->target_)) {
+      throw FatalError("Error al guardar en el disco la carpeta del fichero de salida " + file->name_ + ": " +
+                       platform::failure_reason());
+    }
+  }
+}
+
+void write_file_durably(std::string_view name, std::string_view bytes) {
+  OutputFile file(name, OutputFile::Mode::replace_at_end);
+  file.write_bytes(bytes);
+  file.commit();
+}
+
+void copy_file_durably(const std::string& source, std::string_view target) {
+  std::ifstream in(source, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (!in.is_open() || in.bad()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
+  write_file_durably(target, bytes);
 }
 
 }  // namespace herd

@@ -2,19 +2,80 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace herd::platform {
 
-// Standard input and output in binary mode (Windows); console output code
+// Sets up the process before anything is read or written:
+//  - a closed standard input, output or error is opened on the null device,
+//    so that no file the program opens takes its place and receives the
+//    screen text;
+//  - a screen that goes away (a pipe whose reader has quit) or a file-size
+//    limit make a write fail instead of killing the program;
+//  - an interrupt (Ctrl-C, a termination or hang-up signal, the console
+//    window closed) removes the temporary files that are being written
+//    before the program ends.
+// Then, on Windows, standard input and output in binary mode and console code
 // page 1252 so that the single-byte accented letters show right.
-void prepare_console();
+void prepare_process();
 
-// Moves `from` over `to`, replacing `to` when it exists. False on failure.
-bool replace_file(const std::string& from, const std::string& to);
+// True when standard output (1) or standard error (2) is a terminal that
+// shows UTF-8 (the character set of the user's locale). Always false on
+// Windows, whose console is set to code page 1252.
+bool terminal_shows_utf8(int stream_number);
 
-// A name for a new temporary file in the same folder as `target`.
+// A file open for writing: a descriptor on POSIX systems, a handle on Windows.
+struct OutputHandle {
+  std::intptr_t id = -1;
+  bool is_open() const { return id != -1; }
+};
+
+enum class OpenOutcome { opened, in_use, refused };
+
+// Creates `path`, or empties it when it exists. `exclusive`: the file is held
+// for this process while it is open (a lock on POSIX systems, the share mode on
+// Windows); when another process holds it the outcome is in_use and the file is
+// left as it was.
+OpenOutcome create_output(const std::string& path, bool exclusive, OutputHandle& file);
+// The same, but an existing file is left as it is; `size` is its size.
+OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& file, std::uint64_t& size);
+
+// Each false on failure; failure_reason() then says why.
+bool write_all(OutputHandle file, std::string_view bytes);
+bool flush_to_disk(OutputHandle file);      // the data on the disk itself
+bool cut_to(OutputHandle file, std::uint64_t size);
+bool close_output(OutputHandle& file);
+
+// Why the last failed call of this file failed, in Spanish, e.g. "el disco
+// está lleno".
+std::string failure_reason();
+
+// A name for a new temporary file in the same folder as `target`. The file of
+// that name, once created, is removed if the program is interrupted, until
+// replace_files() moves it into place or forget_temporary() is called.
 std::string temporary_name_for(const std::string& target);
+void forget_temporary(const std::string& temporary);
+
+// Moves each temporary file `from` over its `to` in turn, replacing `to` when
+// it exists, with interrupts held back until the last move: an interrupt never
+// falls between two of them. Gives how many were moved: all, or those before
+// the first that failed (failure_reason() says why). On Windows each move is
+// written through to the disk; on POSIX systems the new names are on the disk
+// once sync_folder_of(to) has returned true.
+struct FileMove {
+  std::string from;
+  std::string to;
+};
+std::size_t replace_files(const std::vector<FileMove>& moves);
+bool sync_folder_of(const std::string& path);
+
+// How many threads the process may run at once: the processors it is allowed
+// to use (a machine's processors less those an affinity setting keeps from
+// it), at least 1.
+int usable_processors();
 
 // The alignment that lets a large array start on a huge page.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;

@@ -1,11 +1,13 @@
-#include "program_run.h"
+#include "common/program_run.h"
 
 #include <iostream>
 #include <new>
 #include <string>
 
-#include "fatal_error.h"
-#include "platform.h"
+#include "common/fatal_error.h"
+#include "common/platform.h"
+#include "common/program_arguments.h"
+#include "common/utf8_screen.h"
 
 namespace herd {
 
@@ -29,9 +31,22 @@ int run_program(Console& console, const std::function<void(Console&)>& body) {
   return status;
 }
 
+int run_program(int argc, char** argv, const std::function<void(Console&)>& body) {
+  Console& console = standard_console();
+  if (answer_arguments(argc, argv, console)) {
+    console.flush();
+    return kExitNormal;
+  }
+  return run_program(console, body);
+}
+
 Console& standard_console() {
-  platform::prepare_console();
+  platform::prepare_process();
   std::ios::sync_with_stdio(false);
+  // The converting buffers are never destroyed: the standard streams are
+  // flushed after every static object has gone.
+  if (platform::terminal_shows_utf8(1)) std::cout.rdbuf(new Utf8Screen(std::cout.rdbuf()));
+  if (platform::terminal_shows_utf8(2)) std::cerr.rdbuf(new Utf8Screen(std::cerr.rdbuf()));
   static Console console(std::cin, std::cout, std::cerr);
   return console;
 }

@@ -19,6 +19,7 @@ struct FieldDescriptor {
   FieldKind kind = FieldKind::skip;
   int width = 0;
   int decimals = 0;  // Fw.d only
+  int column = 0;    // where the field starts in the line, from 0
 
   constexpr bool takes_value() const { return kind != FieldKind::skip; }
 };
@@ -32,6 +33,9 @@ class RecordFormat {
   constexpr int size() const { return count_; }
   constexpr int width() const { return width_; }
   constexpr const FieldDescriptor& operator[](int index) const { return fields_[index]; }
+  // The descriptors that take a value (all but nX), in order.
+  constexpr int data_field_count() const { return data_count_; }
+  constexpr const FieldDescriptor& data_field(int k) const { return fields_[data_fields_[k]]; }
 
  private:
   constexpr void parse(std::string_view layout);
@@ -42,13 +46,17 @@ class RecordFormat {
   constexpr void add(FieldDescriptor field);
 
   std::array<FieldDescriptor, kMaxDescriptors> fields_{};
+  std::array<unsigned char, kMaxDescriptors> data_fields_{};
   int count_ = 0;
+  int data_count_ = 0;
   int width_ = 0;
 };
 
 constexpr void RecordFormat::add(FieldDescriptor field) {
   require(count_ < kMaxDescriptors, "record layout: too many descriptors");
   require(field.width > 0, "record layout: a width must be at least 1");
+  field.column = width_;
+  if (field.takes_value()) data_fields_[data_count_++] = static_cast<unsigned char>(count_);
   fields_[count_++] = field;
   width_ += field.width;
 }
@@ -86,7 +94,7 @@ constexpr void RecordFormat::parse(std::string_view layout) {
       int count = number();
       require(pos < body.size() && body[pos] == 'X', "record layout: a count must be followed by X");
       ++pos;
-      add(FieldDescriptor{FieldKind::skip, count, 0});
+      add(FieldDescriptor{FieldKind::skip, count, 0, 0});
     } else {
       require(false, "record layout: unknown descriptor");
     }

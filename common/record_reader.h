@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "record_format.h"
+#include "common/record_format.h"
 
 namespace herd {
 

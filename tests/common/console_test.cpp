@@ -1,11 +1,11 @@
-#include "console.h"
+#include "common/console.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "fatal_error.h"
-#include "program_run.h"
+#include "common/fatal_error.h"
+#include "common/program_run.h"
 
 namespace herd {
 namespace {

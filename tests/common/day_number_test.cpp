@@ -1,10 +1,6 @@
-#include "day_number.h"
+#include "common/day_number.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-
-#include "console.h"
 
 namespace herd {
 namespace {
@@ -21,13 +17,9 @@ TEST(DayNumber, KnownDates) {
       {28, 2, 1900, 2415079},  {1, 3, 1900, 2415081},   {28, 2, 1901, 2415445}, {1, 3, 1901, 2415445},
       {1, 3, 2100, 2488130},   {14, 1, 1999, 2451193},  {45, 12, 1998, 2451193},
   };
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console(in, out, err);
   for (const auto& c : cases) {
-    EXPECT_EQ(day_number(c.month, c.day, c.year, console), c.expected) << c.day << '/' << c.month << '/' << c.year;
+    EXPECT_EQ(day_number(c.month, c.day, c.year), c.expected) << c.day << '/' << c.month << '/' << c.year;
   }
-  EXPECT_EQ(out.str(), "");
 }
 
 // Arguments go into the formula unchecked: negative years (truncation toward
@@ -43,29 +35,14 @@ TEST(DayNumber, UncheckedArguments) {
       {29, 2, 1700, 2342032}, {1, 3, 1700, 2342033},  {1, 1, 2400, 2597642},  {1, 3, 2400, 2597702},
       {0, 1, 2000, 2451544},  {1, 0, 2000, 2451514},
   };
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console(in, out, err);
   for (const auto& c : cases) {
-    EXPECT_EQ(day_number(c.month, c.day, c.year, console), c.expected) << c.day << '/' << c.month << '/' << c.year;
+    EXPECT_EQ(day_number(c.month, c.day, c.year), c.expected) << c.day << '/' << c.month << '/' << c.year;
   }
-  EXPECT_EQ(out.str(), "");  // only year 0 pauses
 }
 
-TEST(DayNumber, YearZeroPausesFirst) {
-  std::istringstream in("\n");
-  std::ostringstream out, err;
-  Console console(in, out, err);
-  EXPECT_EQ(day_number(0, 0, 0, console), 1721027);
-  EXPECT_EQ(out.str(), "julday: there is no year zero\nPress Enter to Continue.\n");
-}
+TEST(DayNumber, YearZeroGoesIntoTheFormula) { EXPECT_EQ(day_number(0, 0, 0), 1721027); }
 
-TEST(DayNumber, FebruaryOfAMonth14Year) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console(in, out, err);
-  EXPECT_EQ(day_number(14, 10, 1998, console), day_number(2, 10, 1999, console));
-}
+TEST(DayNumber, FebruaryOfAMonth14Year) { EXPECT_EQ(day_number(14, 10, 1998), day_number(2, 10, 1999)); }
 
 }  // namespace
 }  // namespace herd

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <iterator>
 
-#include "fatal_error.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "scratch_folder.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace herd {
 namespace {
@@ -34,13 +34,117 @@ TEST_F(FilesTest, LinesEndAtLineFeedWithOrWithoutCarriageReturn) {
   EXPECT_EQ(file.line_number(), 4);
 }
 
-TEST_F(FilesTest, OnlyACarriageReturnBeforeALineFeedIsDropped) {
-  write("in.txt", "a\r\rb\r\nc\r");
+// A CR is part of a line end only just before an LF or at the very end of the
+// file (a CR LF file cut by one byte); anywhere else it is data. A UTF-8
+// byte-order mark at the start is no data either.
+TEST_F(FilesTest, WhatEndsALineAndWhatIsData) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"a\r\rb\r\nc\r", {"a\r\rb", "c"}},
+      {"one\r\nES00003\r", {"one", "ES00003"}},
+      {"\r", {""}},
+      {"x\r\r", {"x\r"}},
+      {"a\rb", {"a\rb"}},
+      {"\xEF\xBB\xBFone\r\ntwo\r\n", {"one", "two"}},
+      {"\xEF\xBB\xBF", {}},
+      {"one\n\xEF\xBB\xBFtwo", {"one", "\xEF\xBB\xBFtwo"}},
+      {"\xEF\xBBone", {"\xEF\xBBone"}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    write("in.txt", bytes);
+    InputFile file("in.txt");
+    std::string_view line;
+    std::vector<std::string> lines;
+    while (file.next_line(line)) lines.emplace_back(line);
+    EXPECT_EQ(lines, expected) << ::testing::PrintToString(bytes);
+    EXPECT_FALSE(file.has_more_lines());
+  }
+}
+
+// UTF-16 text and a spreadsheet's separated values get one message that says
+// what the file is and points to the guide; anything that reads as fixed
+// columns is read as before.
+TEST_F(FilesTest, Utf16AndSeparatedValuesAreToldApartFromFixedColumns) {
+  static constexpr RecordFormat kPedigree{"(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"};
+  const std::string valid = "ES000000001    0              0               1/ 1/2000  1          M";
+  static constexpr RecordFormat kFarrowings{"(A15,A15,A15,A15,F5.2,17X,A1)"};
+  struct Case {
+    std::string bytes;
+    const char* refused_as;  // words of the message, or nullptr when the file reads as today
+    const RecordFormat* layout = &kPedigree;
+  };
+  const Case cases[] = {
+      {std::string("\xFF\xFE" "E\0S\0\r\0\n\0", 10), "UTF-16"},
+      {std::string("\xFE\xFF\0E\0S", 6), "UTF-16"},
+      {std::string("E\0S\0" "0\0" "0\0", 8), "UTF-16"},
+      {std::string("\0E\0S\0" "0\0" "0", 8), "UTF-16"},
+      {"tatuaje;padre;madre;dia;mes;a\xF1o;estado;sexo\r\n" + valid + "\r\n", "punto y coma"},
+      {"ES000000001;0;0;1;1;2000;1;M\r\n", "punto y coma"},
+      {"ES000000001\t0\t0\t1\t1\t2000\t1\tM\r\n", "tabuladores"},
+      {"\xEF\xBB\xBF" "ES000000001;0;0;1;1;2000;1;M\r\n", "punto y coma"},
+      {valid + "\r\n", nullptr},
+      {"ES;00000001    0              0               1/ 1/2000  1          M\r\n", nullptr},
+      {"ES\t00000001    0              0               1/ 1/2000  1          M;\r\n", nullptr},
+      {"\r\nES000000001;0;0;1;1;2000;1;M\r\n", nullptr},  // only the first line tells
+      {std::string("ES\0" "00000001    0              0               1/ 1/2000  1          M", 69), nullptr},
+      {std::string(40, '\0'), nullptr},
+      {"\xFF\xFE", "UTF-16"},
+      {"\xFF\xFE" "000000001    0              0               1/ 1/2000  1          M\r\n", nullptr},
+      // Farrowings: the first four fields are text, so a spreadsheet's line is
+      // told by ending before the number weaned.
+      {"501467;CO021501467;CO021501360;20/02/2020;8;2\r\n", "punto y coma", &kFarrowings},
+      {"crotal\ttatuaje\tmacho\tres\tdestetados\testado\r\n", "tabuladores", &kFarrowings},
+      {"501467;CO021501467    CO021501360    20/02/2020      8.00                 2\r\n", nullptr, &kFarrowings},
+      {"H1;x;y\r\n", "punto y coma", &kFarrowings},
+      {"H1;x\r\n", nullptr, &kFarrowings},
+  };
+  for (const Case& c : cases) {
+    write("genea.txt", c.bytes);
+    std::string message;
+    try {
+      InputFile file("genea.txt");
+      while (auto record = file.read_record(*c.layout)) {
+      }
+    } catch (const FatalError& error) {
+      message = error.what();
+    }
+    if (c.refused_as == nullptr) {
+      EXPECT_EQ(message, "") << ::testing::PrintToString(c.bytes);
+    } else {
+      EXPECT_NE(message.find(c.refused_as), std::string::npos) << ::testing::PrintToString(c.bytes) << message;
+      EXPECT_NE(message.find("genea.txt"), std::string::npos) << message;
+      EXPECT_NE(message.find("columnas fijas"), std::string::npos) << message;
+      EXPECT_NE(message.find("guia.md"), std::string::npos) << message;
+    }
+  }
+}
+
+// The file is read a block at a time: lines, and the CR LF that ends them, may
+// straddle a block boundary anywhere.
+TEST_F(FilesTest, LinesAcrossBlockBoundariesAreWhole) {
+  std::vector<std::string> expected;
+  std::string contents;
+  for (std::size_t length : {65535u, 1u, 0u, 65534u, 200000u, 3u, 65536u, 7u}) {
+    expected.push_back(std::string(length, static_cast<char>('a' + expected.size())));
+    contents += expected.back() + "\r\n";
+  }
+  expected.push_back("last");
+  contents += "last";
+  write("in.txt", contents);
   InputFile file("in.txt");
   std::string_view line;
   std::vector<std::string> lines;
   while (file.next_line(line)) lines.emplace_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a\r\rb", "c\r"}));
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(file.line_number(), 9);
+  EXPECT_FALSE(file.has_more_lines());
+}
+
+TEST_F(FilesTest, ALineLongerThanAnyLayoutAllowsIsFatal) {
+  write("in.txt", "first\n" + std::string(InputFile::kLongestLine + 1, 'x') + "\n");
+  InputFile file("in.txt");
+  std::string_view line;
+  ASSERT_TRUE(file.next_line(line));
+  EXPECT_THROW(file.next_line(line), FatalError);
 }
 
 TEST_F(FilesTest, MissingInputIsFatalAndNamesTheFile) {
@@ -91,6 +195,31 @@ TEST_F(FilesTest, InPlaceKeepsWhatWasWrittenAfterAFatalError) {
     out.write_line("section two");
   }
   EXPECT_EQ(read("genea.res"), "section one\r\nsection two\r\n");
+}
+
+// The earlier file is emptied before anything of this run reaches it, however
+// large it is (a large one is emptied while the program goes on) and however
+// the run ends.
+TEST_F(FilesTest, InPlaceHoldsOnlyThisRunsLinesWhateverTheEarlierFile) {
+  enum class End { commit, nothing_written, fatal_error };
+  for (std::size_t earlier : {std::size_t{0}, std::size_t{10}, std::size_t{3} << 20}) {
+    for (End end : {End::commit, End::nothing_written, End::fatal_error}) {
+      SCOPED_TRACE("earlier file of " + std::to_string(earlier) + " bytes, end " +
+                   std::to_string(static_cast<int>(end)));
+      write("genea.res", std::string(earlier, 'x'));
+      std::string expected;
+      {
+        OutputFile out("genea.res", OutputFile::Mode::in_place);
+        if (end != End::nothing_written) {
+          out.write_line("section one");
+          out.flush();
+          expected = "section one\r\n";
+        }
+        if (end != End::fatal_error) out.commit();
+      }
+      EXPECT_EQ(read("genea.res"), expected);
+    }
+  }
 }
 
 TEST_F(FilesTest, AnOutputNameThatIsAFolderIsFatal) {

@@ -1,4 +1,4 @@
-#include "free_line.h"
+#include "common/free_line.h"
 
 #include <gtest/gtest.h>
 

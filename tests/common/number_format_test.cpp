@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "common/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,14 @@
 #include <limits>
 #include <random>
 
-#include "exact_decimal.h"
+#include "tests/support/exact_decimal.h"
 
 namespace herd {
 namespace {
+
+using testing::DecimalDigits;
+using testing::exact_decimal;
+using testing::round_decimal;
 
 std::string real_field(float value, int width, int decimals) {
   std::string out;
@@ -94,7 +98,8 @@ TEST(RealField, SignsAndNarrowFields) {
       {0.35f, 5, 1, "  0.3"},     {99.99f, 5, 2, "99.99"},  {99.995f, 5, 2, "*****"}, {9.995f, 5, 2, " 9.99"},
       {-9.995f, 5, 2, "-9.99"},   {2.675f, 6, 2, "  2.67"}, {1.005f, 6, 2, "  1.00"}, {-0.00005f, 8, 4, "  0.0000"},
       {-0.5f, 4, 2, "-.50"},      {0.0f, 3, 2, ".00"},      {-0.005f, 4, 2, "0.00"},  {-0.006f, 4, 2, "-.01"},
-      {0.004f, 3, 2, ".00"},
+      {0.004f, 3, 2, ".00"},      {0.0f, 1, 0, "*"},        {0.4f, 1, 0, "*"},      {-0.4f, 1, 0, "*"},
+      {0.0f, 2, 0, "0."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(real_field(c.value, c.width, c.decimals), c.expected)

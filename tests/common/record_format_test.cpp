@@ -1,4 +1,4 @@
-#include "record_format.h"
+#include "common/record_format.h"
 
 #include <gtest/gtest.h>
 

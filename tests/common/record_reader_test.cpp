@@ -1,4 +1,4 @@
-#include "record_reader.h"
+#include "common/record_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fatal_error.h"
+#include "common/fatal_error.h"
 
 namespace herd {
 namespace {

@@ -1,4 +1,4 @@
-#include "record_writer.h"
+#include "common/record_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,36 @@ TEST(RecordWriter, FieldsOfEachKind) {
   RecordWriter wide(twelve);
   wide.real_double(1.0 / 3.0);
   EXPECT_EQ(wide.line(), "    0.333333");
+}
+
+// A writer reused row after row writes over its last row: every row must be
+// what a fresh writer gives, whatever the row before held.
+TEST(RecordWriter, AReusedWriterGivesTheLinesOfAFreshOne) {
+  constexpr RecordFormat layout{"(20X,A11,A3,F12.6,2X,I4)"};
+  struct Row {
+    int values;
+    const char* tattoo;
+    const char* grade;
+    float fxy;
+    int count;
+  } rows[] = {
+      {4, "ES000000001", "+++", 0.0f, 1998},    {1, "ES2", "", 0, 0},
+      {4, "ES000000003", "-", -0.25f, 12345},   {3, "", "--", 1e9f, 0},
+      {2, "ES000000005", "++++", 0, 0},         {4, "ES000000006", "+", 0.03125f, -7},
+      {0, "", "", 0, 0},                        {4, "ABCDEFGHIJKLMN", "", 0.5f, 0},
+  };
+  RecordWriter reused(layout);
+  for (const Row& row : rows) {
+    RecordWriter fresh(layout);
+    reused.clear();
+    for (RecordWriter* out : {&fresh, &reused}) {
+      if (row.values > 0) out->text(row.tattoo);
+      if (row.values > 1) out->text(row.grade);
+      if (row.values > 2) out->real(row.fxy);
+      if (row.values > 3) out->integer(row.count);
+    }
+    EXPECT_EQ(reused.line(), fresh.line()) << row.values << " values, " << row.tattoo;
+  }
 }
 
 TEST(RecordWriter, WrongKindOrTooManyValuesAreProgrammingErrors) {

@@ -1,11 +1,12 @@
-// A fresh working folder of its own for the length of a test: the programs
-// open their files by name in the working folder, and tests run in parallel.
+// A fresh working folder of its own for the length of a test, a fuzz input or
+// a benchmark: the programs open their files by name in the working folder,
+// and tests run in parallel. The folder is entered on construction; on
+// destruction the previous working folder is restored and the scratch folder
+// removed with everything in it (also what was made read-only).
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,30 +14,18 @@ namespace herd::testing {
 
 class ScratchFolder {
  public:
-  ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::random_device seed;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("herd-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ScratchFolder();
+  ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  static void write(const std::string& name, std::string_view contents) {
-    std::ofstream(name, std::ios::binary) << contents;
-  }
-  static std::string read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  // A file of the working folder, byte for byte; write throws
+  // std::runtime_error when it cannot.
+  static void write(const std::string& name, std::string_view contents);
+  static std::string read(const std::string& name);
+
+  // Every regular file in the scratch folder, name -> contents.
+  std::map<std::string, std::string> files() const;
 
  private:
   std::filesystem::path previous_;

@@ -1,11 +1,13 @@
-#include "exact_decimal.h"
+#include "tests/support/exact_decimal.h"
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace herd {
+namespace herd::testing {
 namespace {
+
+constexpr int kSignificantDigits = 9;
 
 // A non-negative big integer in base 10^9, least significant limb first.
 class BigDecimal {
@@ -134,4 +136,48 @@ std::string round_decimal(const DecimalDigits& value, int place, int max_signifi
   return number;
 }
 
-}  // namespace herd
+std::string reference_fixed(double value, int decimals) {
+  std::string digits = round_decimal(exact_decimal(value), -decimals, kSignificantDigits);
+  auto fraction = static_cast<std::size_t>(decimals);
+  if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+  std::string body = std::signbit(value) && digits.find_first_not_of('0') != std::string::npos ? "-" : "";
+  return body + digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+}
+
+std::string reference_free_real(float value) {
+  std::string out;
+  double magnitude = std::fabs(static_cast<double>(value));
+  DecimalDigits exact = exact_decimal(magnitude);
+  if (magnitude >= 0.1 && magnitude < 1e9) {
+    int integer_digits = magnitude < 1 ? 0 : exact.exponent + 1;
+    int decimals = kSignificantDigits - integer_digits;
+    std::string digits = round_decimal(exact, -decimals, kSignificantDigits);
+    if (value < 0) out += '-';
+    auto fraction = static_cast<std::size_t>(decimals);
+    if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+    out.append(digits, 0, digits.size() - fraction);
+    out += '.';
+    out.append(digits, digits.size() - fraction, fraction);
+    return out;
+  }
+  int exponent = exact.digits.empty() ? 0 : exact.exponent;
+  std::string digits = exact.digits.empty()
+                           ? std::string(kSignificantDigits, '0')
+                           : round_decimal(exact, exponent - (kSignificantDigits - 1), kSignificantDigits);
+  if (digits.size() > static_cast<std::size_t>(kSignificantDigits)) {  // rounded up to a power of 10
+    ++exponent;
+    digits.resize(kSignificantDigits);
+  }
+  if (value < 0) out += '-';
+  out += digits[0];
+  out += '.';
+  out.append(digits, 1, std::string::npos);
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  int magnitude_exponent = exponent < 0 ? -exponent : exponent;
+  if (magnitude_exponent < 10) out += '0';
+  out += std::to_string(magnitude_exponent);
+  return out;
+}
+
+}  // namespace herd::testing

@@ -1,11 +1,12 @@
 // Exact decimal expansion of a binary floating-point value, and rounding of it
-// at a decimal place with ties to even. Every real the system writes is spelled
-// from these digits, so that the spelling depends only on the stored bits.
+// at a decimal place with ties to even, in plain big-integer arithmetic: the
+// reference that the spelling of reals (common/number_format.h) is checked
+// against.
 #pragma once
 
 #include <string>
 
-namespace herd {
+namespace herd::testing {
 
 // A finite value |v| = 0 or digits[0].digits[1...] x 10^exponent, digits
 // without leading zeros (empty for zero).
@@ -22,4 +23,10 @@ DecimalDigits exact_decimal(double magnitude);
 // (no leading zeros; "0" when it rounds to zero).
 std::string round_decimal(const DecimalDigits& value, int place, int max_significant);
 
-}  // namespace herd
+// The spellings of the number formats worked out from the exact expansion:
+// Fw.d in a field wide enough for it ("-" only when the rounded value is not
+// zero, "0" before the point), and the free-form spelling of a real.
+std::string reference_fixed(double value, int decimals);
+std::string reference_free_real(float value);
+
+}  // namespace herd::testing

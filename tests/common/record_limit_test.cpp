@@ -1,0 +1,149 @@
+#include "common/record_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "common/fatal_error.h"
+#include "tests/support/scratch_folder.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace herd {
+namespace {
+
+class RecordLimit : public ::testing::Test {
+ protected:
+  // Reads in.txt through the bounded reader, one record a line; stops at the
+  // line "stop" without taking it.
+  int read_lines(std::vector<std::string>& taken) {
+    InputFile file("in.txt");
+    return read_up_to_limit(file, console_, [&] {
+      std::string_view line;
+      if (!file.next_line(line) || line == "stop") return false;
+      taken.emplace_back(line);
+      return true;
+    });
+  }
+  static std::string lines(int count, const std::string& last_terminator = "\n") {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::to_string(i) + (i == count ? last_terminator : "\n");
+    return text;
+  }
+
+  testing::ScratchFolder folder_;
+  std::istringstream keyboard_;
+  std::ostringstream screen_, errors_;
+  Console console_{keyboard_, screen_, errors_};
+};
+
+TEST_F(RecordLimit, TakesRecordsUpToTheLimitAndGivesOneNoticeForTheRest) {
+  const struct {
+    std::string contents;
+    int taken;
+    bool notice;
+  } cases[] = {
+      {"", 0, false},
+      {lines(kMaxRecords), kMaxRecords, false},
+      {lines(kMaxRecords, ""), kMaxRecords, false},
+      {lines(kMaxRecords) + "\n", kMaxRecords, true},  // an empty line is a line
+      {lines(kMaxRecords) + "x", kMaxRecords, true},   // so is one without terminator
+      {lines(3 * kMaxRecords), kMaxRecords, true},
+      {lines(10) + "stop\n" + lines(2 * kMaxRecords), 10, false},  // the caller stopped first
+  };
+  for (const auto& c : cases) {
+    testing::ScratchFolder::write("in.txt", c.contents);
+    errors_.str("");
+    std::vector<std::string> taken;
+    EXPECT_EQ(read_lines(taken), c.taken);
+    ASSERT_EQ(static_cast<int>(taken.size()), c.taken);
+    if (c.taken > 0) {
+      EXPECT_EQ(taken.back(), std::to_string(c.taken));
+    }
+    if (c.notice) {
+      EXPECT_EQ(errors_.str(), "Aviso: el fichero in.txt tiene m\xE1s de 5000 registros; solo se leen los 5000 "
+                               "primeros y el resto se ignora\n");
+    } else {
+      EXPECT_EQ(errors_.str(), "") << c.taken;
+    }
+  }
+}
+
+#ifndef _WIN32
+// A pipe that never ends: the reader takes its records, gives the notice and
+// stops reading; the writer then finds the pipe closed.
+TEST_F(RecordLimit, AnEndlessPipeEndsTheRead) {
+  ASSERT_EQ(::mkfifo("in.txt", 0600), 0);
+  std::signal(SIGPIPE, SIG_IGN);
+  long long written = 0;
+  std::thread writer([&written] {
+    int fd = ::open("in.txt", O_WRONLY);
+    if (fd < 0) return;
+    const std::string line = "ES000000001    0              0              01/01/2000  1          F\n";
+    while (::write(fd, line.data(), line.size()) > 0) written += static_cast<long long>(line.size());
+    ::close(fd);
+  });
+  std::vector<std::string> taken;
+  EXPECT_EQ(read_lines(taken), kMaxRecords);
+  writer.join();  // the write fails once the reader has closed its end
+  EXPECT_NE(errors_.str().find("tiene m\xE1s de 5000 registros"), std::string::npos);
+  EXPECT_LT(written, 2LL * kMaxRecords * 70 + (1 << 20));  // no more than a few blocks past the limit
+}
+
+// A device without line feeds: the first line grows until it is too long.
+TEST_F(RecordLimit, ADeviceWithoutLineFeedsIsAFatalReadError) {
+  std::filesystem::create_symlink("/dev/zero", "in.txt");
+  std::vector<std::string> taken;
+  try {
+    read_lines(taken);
+    FAIL();
+  } catch (const FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("in.txt, l\xEDnea 1"), std::string::npos) << error.what();
+  }
+}
+#endif
+
+// Every banner announces the limit: "(Maximo 5.000 animales)" and the like on
+// the screens the end-to-end cases expect, one such line in every program's.
+TEST(RecordLimitBanner, EveryProgramAnnouncesTheLimit) {
+  const std::string digits = std::to_string(kMaxRecords);
+  std::string dotted;  // thousands marked with points: 5.000
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) dotted += '.';
+    dotted += digits[i];
+  }
+
+  std::ifstream list(HERD_SOURCE_DIR "/programs.txt");
+  std::string program;
+  int programs = 0;
+  while (std::getline(list, program)) {
+    if (program.empty() || program[0] == '#') continue;
+    ++programs;
+    int screens = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(HERD_SOURCE_DIR "/tests/cases/" + program)) {
+      std::ifstream screen(entry.path() / "expected" / "stdout.bin", std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(screen)), {});
+      // "(Maximo 5.000 animales)": the number between "(Maximo " and the next blank.
+      const std::string opening = "(Maximo ";
+      std::size_t start = text.find(opening);
+      if (start == std::string::npos) continue;
+      start += opening.size();
+      ++screens;
+      EXPECT_EQ(text.substr(start, text.find(' ', start) - start), dotted) << entry.path();
+    }
+    EXPECT_GT(screens, 0) << program << ": no case shows the banner";
+  }
+  EXPECT_GT(programs, 0);
+}
+
+}  // namespace
+}  // namespace herd
