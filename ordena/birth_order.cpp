@@ -1,4 +1,4 @@
-#include "birth_order.h"
+#include "ordena/birth_order.h"
 
 #include <algorithm>
 

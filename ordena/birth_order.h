@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "text_pedigree_record.h"
+#include "ordena/text_pedigree_record.h"
 
 namespace ordena {
 

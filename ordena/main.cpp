@@ -1,4 +1,4 @@
-#include "ordena.h"
-#include "program_run.h"
+#include "ordena/ordena.h"
+#include "common/program_run.h"
 
-int main() { return herd::run_program(herd::standard_console(), ordena::run); }
+int main(int argc, char** argv) { return herd::run_program(argc, argv, ordena::run); }

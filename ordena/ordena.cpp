@@ -1,22 +1,21 @@
 // ordena: genea.txt, the breeder's pedigree list in any order, becomes
 // geneaord.txt, the same list in order of birth date.
-#include "ordena.h"
+#include "ordena/ordena.h"
 
 #include <cstddef>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "birth_order.h"
-#include "free_line.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "text_pedigree_record.h"
+#include "ordena/birth_order.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/record_limit.h"
+#include "ordena/text_pedigree_record.h"
 
 namespace ordena {
 namespace {
-
-constexpr std::size_t kMaxAnimals = 5000;
 
 constexpr std::string_view kBanner[] = {
     "************************************",
@@ -39,13 +38,13 @@ void show_banner(herd::Console& console) {
 // computed as it is read.
 std::vector<DatedRecord> read_pedigree(herd::InputFile& file, herd::Console& console) {
   std::vector<DatedRecord> animals;
-  while (animals.size() < kMaxAnimals) {
+  herd::read_up_to_limit(file, console, [&] {
     auto record = read_text_pedigree_record(file);
-    if (!record) return animals;
+    if (!record) return false;
     std::int32_t day = birth_day_number(*record, console);
     animals.push_back({std::move(*record), day});
-  }
-  if (file.has_more_lines()) console.notice_records_ignored(file.name(), static_cast<int>(kMaxAnimals));
+    return true;
+  });
   return animals;
 }
 

@@ -1,14 +1,15 @@
-#include "text_pedigree_record.h"
+#include "ordena/text_pedigree_record.h"
 
-#include "day_number.h"
-#include "record_writer.h"
+#include "common/day_number.h"
+#include "common/record_writer.h"
 
 namespace ordena {
 
 std::int32_t birth_day_number(const TextPedigreeRecord& record, herd::Console& console) {
-  return herd::day_number(static_cast<std::int32_t>(record.birth_month),
-                          static_cast<std::int32_t>(record.birth_day),
-                          static_cast<std::int32_t>(record.birth_year), console);
+  auto year = static_cast<std::int32_t>(record.birth_year);
+  if (year == 0) console.pause("julday: there is no year zero");
+  return herd::day_number(static_cast<std::int32_t>(record.birth_month), static_cast<std::int32_t>(record.birth_day),
+                          year);
 }
 
 std::optional<TextPedigreeRecord> read_text_pedigree_record(herd::InputFile& file) {

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "input_file.h"
-#include "record_format.h"
+#include "common/console.h"
+#include "common/input_file.h"
+#include "common/record_format.h"
 
 namespace ordena {
 
@@ -43,7 +43,9 @@ struct TextPedigreeRecord {
 
 inline bool is_unknown_parent(std::string_view parent) { return parent == kUnknownParent; }
 
-// The day number of the record's birth date (pauses for a birth year 0).
+// The day number of the record's birth date, as ordena and recodifica take it:
+// for a birth year 0 the console pauses first with "julday: there is no year
+// zero" (a blank line reads as a record of that year).
 std::int32_t birth_day_number(const TextPedigreeRecord& record, herd::Console& console);
 
 // The next record of the file; nothing at end of file. A field error throws

@@ -1,4 +1,4 @@
-#include "boar_index.h"
+#include "prolificidad/boar_index.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "index_constants.h"
+#include "prolificidad/index_constants.h"
 
 namespace prolificidad {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "farrowing_record.h"
+#include "prolificidad/farrowing_record.h"
 
 namespace prolificidad {
 

@@ -1,4 +1,6 @@
-#include "farrowing_record.h"
+#include "prolificidad/farrowing_record.h"
+
+#include "common/record_limit.h"
 
 namespace prolificidad {
 
@@ -15,12 +17,12 @@ FarrowingRecord decode_farrowing(herd::RecordReader& in) {
 
 std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console) {
   std::vector<FarrowingRecord> records;
-  while (static_cast<int>(records.size()) < kMaxFarrowings) {
+  herd::read_up_to_limit(file, console, [&] {
     auto in = file.read_record(kFarrowingLayout);
-    if (!in) return records;
+    if (!in) return false;
     records.push_back(decode_farrowing(*in));
-  }
-  if (file.has_more_lines()) console.notice_records_ignored(kFarrowingFile, kMaxFarrowings);
+    return true;
+  });
   return records;
 }
 

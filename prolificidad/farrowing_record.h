@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "input_file.h"
-#include "record_format.h"
-#include "record_reader.h"
+#include "common/console.h"
+#include "common/input_file.h"
+#include "common/record_format.h"
+#include "common/record_reader.h"
 
 namespace prolificidad {
 
@@ -17,7 +17,6 @@ namespace prolificidad {
 inline constexpr herd::RecordFormat kFarrowingLayout{"(A15,A15,A15,A15,F5.2,17X,A1)"};
 
 inline constexpr int kIdentifierLength = 15;
-inline constexpr int kMaxFarrowings = 5000;
 inline constexpr std::string_view kFarrowingFile = "partos.txt";
 
 struct FarrowingRecord {
@@ -31,7 +30,7 @@ struct FarrowingRecord {
 
 FarrowingRecord decode_farrowing(herd::RecordReader& in);
 
-// The records of the file in file order, at most kMaxFarrowings of them; the
+// The records of the file in file order, at most herd::kMaxRecords of them; the
 // lines after the last one taken are ignored with one notice. A field that is
 // not a number throws herd::FatalError.
 std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console);

@@ -1,4 +1,4 @@
-#include "prolificidad.h"
-#include "program_run.h"
+#include "prolificidad/prolificidad.h"
+#include "common/program_run.h"
 
-int main() { return herd::run_program(herd::standard_console(), prolificidad::run); }
+int main(int argc, char** argv) { return herd::run_program(argc, argv, prolificidad::run); }

@@ -1,16 +1,17 @@
-#include "prolificidad.h"
+#include "prolificidad/prolificidad.h"
 
 #include <string_view>
 
-#include "boar_index.h"
-#include "farrowing_record.h"
-#include "free_line.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "ranking.h"
-#include "report.h"
-#include "sow_index.h"
-#include "sow_table.h"
+#include "prolificidad/boar_index.h"
+#include "prolificidad/farrowing_record.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "prolificidad/ranking.h"
+#include "prolificidad/report.h"
+#include "prolificidad/sow_index.h"
+#include "prolificidad/sow_table.h"
 
 namespace prolificidad {
 
@@ -40,6 +41,7 @@ void run(herd::Console& console) {
   show_banner(console);
   herd::InputFile partos(kFarrowingFile);
   herd::OutputFile infopar(kReportFile, herd::OutputFile::Mode::replace_at_end);
+  herd::ReportSink report(infopar, console);
   std::vector<FarrowingRecord> records = read_farrowings(partos, console);
 
   std::vector<Sow> sows = gather_sows(records);
@@ -48,15 +50,15 @@ void run(herd::Console& console) {
   show_mean(console, "Media destetados cerdas activas  ", sow_figures.shown_mean());
   compute_sow_indexes(sows, sow_figures.media);
   rank_by_index(sows);
-  write_sow_section(infopar, sow_figures, sows);
-  write_boar_headings(infopar);
+  report.write(sow_section_lines(sow_figures, sows));
+  report.write(boar_heading_lines());
 
   std::vector<Boar> boars = collect_sires(records);
   BoarPopulation boar_figures = evaluate_daughters(boars, records);
   show_mean(console, "Media destetados total cerdas padre conocido ", boar_figures.shown_mean());
   compute_boar_indexes(boars, boar_figures.media);
   rank_by_index(boars);
-  write_boar_rows(infopar, boars);
+  report.write(boar_row_lines(boars));
   infopar.commit();
 }
 

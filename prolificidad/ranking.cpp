@@ -1,4 +1,4 @@
-#include "ranking.h"
+#include "prolificidad/ranking.h"
 
 namespace prolificidad {
 

@@ -1,9 +1,10 @@
-#include "report.h"
+#include "prolificidad/report.h"
 
 #include <string_view>
+#include <utility>
 
-#include "free_line.h"
-#include "record_writer.h"
+#include "common/free_line.h"
+#include "common/record_writer.h"
 
 namespace prolificidad {
 
@@ -11,14 +12,10 @@ namespace {
 
 constexpr std::string_view kStars = "******************************************************";
 
-void free_text(herd::OutputFile& file, std::string_view text) {
-  file.write_line(herd::FreeLine().text(text).str());
-}
+using herd::free_text;
 
-void blank_line(herd::OutputFile& file) { free_text(file, " "); }
-
-void free_count(herd::OutputFile& file, std::string_view text, std::int64_t count) {
-  file.write_line(herd::FreeLine().text(text).integer(count).str());
+std::string count_line(std::string_view text, std::int64_t count) {
+  return herd::FreeLine().text(text).integer(count).str();
 }
 
 std::string mean_line(float mean) {
@@ -27,31 +24,31 @@ std::string mean_line(float mean) {
   return out.line();
 }
 
-void write_population(herd::OutputFile& file, const SowPopulation& population) {
-  blank_line(file);
-  free_text(file, kStars);
-  blank_line(file);
-  free_text(file, "RESULTADOS MEDIOS CERDAS EN PRODUCCI\xD3" "N");
-  free_text(file, "--------------------------------------");
-  blank_line(file);
-  free_count(file, "Numero de cerdas          ", population.cerdas);
-  free_count(file, "Numero de partos          ", population.partos);
-  file.write_line(mean_line(population.shown_mean()));
-  blank_line(file);
+Lines population_lines(const SowPopulation& population) {
+  return {free_text(" "),
+          free_text(kStars),
+          free_text(" "),
+          free_text("RESULTADOS MEDIOS CERDAS EN PRODUCCI\xD3" "N"),
+          free_text("--------------------------------------"),
+          free_text(" "),
+          count_line("Numero de cerdas          ", population.cerdas),
+          count_line("Numero de partos          ", population.partos),
+          mean_line(population.shown_mean()),
+          free_text(" ")};
 }
 
-void write_sow_headings(herd::OutputFile& file) {
-  blank_line(file);
-  free_text(file, kStars);
-  blank_line(file);
-  free_text(file, "RESULTADOS CALCULO NUMERO DE DESTETADOS CERDALINA");
-  free_text(file, "-------------------------------------------------");
-  blank_line(file);
-  free_text(file, "Listado de resultados de cerdas");
-  free_text(file, "-------------------------------");
-  blank_line(file);
-  free_text(file, "Crotal        Tatuaje       INDICE  PREC   Med.dest  No.part  Sum.des  Estado");
-  blank_line(file);
+Lines sow_heading_lines() {
+  return {free_text(" "),
+          free_text(kStars),
+          free_text(" "),
+          free_text("RESULTADOS CALCULO NUMERO DE DESTETADOS CERDALINA"),
+          free_text("-------------------------------------------------"),
+          free_text(" "),
+          free_text("Listado de resultados de cerdas"),
+          free_text("-------------------------------"),
+          free_text(" "),
+          free_text("Crotal        Tatuaje       INDICE  PREC   Med.dest  No.part  Sum.des  Estado"),
+          free_text(" ")};
 }
 
 }  // namespace
@@ -70,26 +67,29 @@ std::string boar_row(const Boar& boar) {
   return out.line();
 }
 
-void write_sow_section(herd::OutputFile& file, const SowPopulation& population,
-                       const std::vector<Sow>& sows) {
-  write_population(file, population);
-  write_sow_headings(file);
+Lines sow_section_lines(const SowPopulation& population, const std::vector<Sow>& sows) {
+  Lines lines = population_lines(population);
+  for (std::string& line : sow_heading_lines()) lines.push_back(std::move(line));
   for (const Sow& sow : sows) {
-    if (sow.is_active()) file.write_line(sow_row(sow));
+    if (sow.is_active()) lines.push_back(sow_row(sow));
   }
+  return lines;
 }
 
-void write_boar_headings(herd::OutputFile& file) {
-  blank_line(file);
-  free_text(file, "RESULTADOS MACHOS (todos) SEGUN PARTOS HIJAS");
-  free_text(file, "--------------------------------------------");
-  blank_line(file);
-  free_text(file, "Macho         INDICE  PREC.    Med.destet. No.hijas    No.part");
-  blank_line(file);
+Lines boar_heading_lines() {
+  return {free_text(" "),
+          free_text("RESULTADOS MACHOS (todos) SEGUN PARTOS HIJAS"),
+          free_text("--------------------------------------------"),
+          free_text(" "),
+          free_text("Macho         INDICE  PREC.    Med.destet. No.hijas    No.part"),
+          free_text(" ")};
 }
 
-void write_boar_rows(herd::OutputFile& file, const std::vector<Boar>& boars) {
-  for (const Boar& boar : boars) file.write_line(boar_row(boar));
+Lines boar_row_lines(const std::vector<Boar>& boars) {
+  Lines lines;
+  lines.reserve(boars.size());
+  for (const Boar& boar : boars) lines.push_back(boar_row(boar));
+  return lines;
 }
 
 }  // namespace prolificidad

@@ -1,17 +1,19 @@
 // infopar.res: the summary of the sows in production, the ranked sows and the
-// ranked boars.
+// ranked boars, each section as its lines.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "boar_index.h"
-#include "output_file.h"
-#include "record_format.h"
-#include "sow_index.h"
-#include "sow_table.h"
+#include "common/record_format.h"
+#include "prolificidad/boar_index.h"
+#include "prolificidad/sow_index.h"
+#include "prolificidad/sow_table.h"
 
 namespace prolificidad {
+
+using Lines = std::vector<std::string>;
 
 inline constexpr std::string_view kReportFile = "infopar.res";
 
@@ -27,9 +29,9 @@ std::string boar_row(const Boar& boar);
 
 // The headings, the population figures and one row per active sow in the
 // order of `sows`.
-void write_sow_section(herd::OutputFile& file, const SowPopulation& population,
-                       const std::vector<Sow>& sows);
-void write_boar_headings(herd::OutputFile& file);
-void write_boar_rows(herd::OutputFile& file, const std::vector<Boar>& boars);
+Lines sow_section_lines(const SowPopulation& population, const std::vector<Sow>& sows);
+Lines boar_heading_lines();
+// One row per boar in the order of `boars`.
+Lines boar_row_lines(const std::vector<Boar>& boars);
 
 }  // namespace prolificidad

@@ -1,8 +1,8 @@
-#include "sow_index.h"
+#include "prolificidad/sow_index.h"
 
 #include <cmath>
 
-#include "index_constants.h"
+#include "prolificidad/index_constants.h"
 
 namespace prolificidad {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sow_table.h"
+#include "prolificidad/sow_table.h"
 
 namespace prolificidad {
 

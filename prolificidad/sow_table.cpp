@@ -1,4 +1,4 @@
-#include "sow_table.h"
+#include "prolificidad/sow_table.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "text_pedigree_record.h"
+#include "ordena/text_pedigree_record.h"
 
 namespace recodifica {
 

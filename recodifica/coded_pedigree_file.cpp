@@ -1,19 +1,21 @@
-#include "coded_pedigree_file.h"
+#include "recodifica/coded_pedigree_file.h"
 
 #include <string>
 #include <unordered_map>
+
+#include "common/record_limit.h"
 
 namespace recodifica {
 namespace {
 
 std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file, herd::Console& console) {
   std::vector<CodedPedigreeRecord> rows(1);
-  while (static_cast<int>(rows.size()) - 1 < kMaxCodedAnimals) {
+  herd::read_up_to_limit(file, console, [&] {
     auto record = read_coded_pedigree_record(file);
-    if (!record) return rows;
+    if (!record) return false;
     rows.push_back(std::move(*record));
-  }
-  if (file.has_more_lines()) console.notice_records_ignored(file.name(), kMaxCodedAnimals);
+    return true;
+  });
   return rows;
 }
 
@@ -22,7 +24,9 @@ std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file, herd::Console&
 int resolve_parent_codes(std::vector<CodedPedigreeRecord>& rows) {
   std::unordered_map<std::int32_t, std::int32_t> row_of_code;
   row_of_code.reserve(rows.size());
-  for (std::size_t row = 1; row < rows.size(); ++row) row_of_code[rows[row].code] = static_cast<std::int32_t>(row);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    if (rows[row].code > 0) row_of_code[rows[row].code] = static_cast<std::int32_t>(row);  // 0 and below name no animal
+  }
 
   int unmatched = 0;
   auto resolve = [&](std::int32_t& parent) {
@@ -47,7 +51,7 @@ std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd
   int unmatched = resolve_parent_codes(rows);
   if (unmatched > 0) {
     console.notice(file.name() + ": " + std::to_string(unmatched) +
-                   " codigos de padre o madre no corresponden a ningun animal del fichero;"
+                   " c\xF3" "digos de padre o madre no corresponden a ning\xFAn animal del fichero;"
                    " se toman como desconocidos");
   }
   return rows;

@@ -1,26 +1,27 @@
 // Loading the coded pedigree genea.dat whole, as the programs that read it
-// see it: the first 5000 records in file order, numbered as rows from 1, with
-// every sire and dam code turned into the row of the animal with that code.
+// see it: the first herd::kMaxRecords records in file order, numbered as rows
+// from 1, with every sire and dam code turned into the row of the animal with
+// that code.
 //
-// Of two records with the same code the last one is taken. A code that names
-// no loaded animal (an animal left out of the file, a negative code, one
-// beyond the file) becomes 0, unknown. With codes 1..N in file order, as the
+// Of two records with the same code the last one is taken. Codes of 0 or
+// below never name an animal, not even one whose own code is that number. A
+// code that names no loaded animal (an animal left out of the file, a
+// negative code, one beyond the file) becomes 0, unknown. With codes 1..N in file order, as the
 // recoding writes them, every row equals the code.
 #pragma once
 
 #include <vector>
 
-#include "coded_pedigree_record.h"
-#include "console.h"
-#include "input_file.h"
+#include "recodifica/coded_pedigree_record.h"
+#include "common/console.h"
+#include "common/input_file.h"
+#include "common/record_limit.h"
 
 namespace recodifica {
 
-inline constexpr int kMaxCodedAnimals = 5000;
-
 // rows[0] is an empty record; rows[1..N] hold the animals, `sire` and `dam`
-// as rows. One notice goes to the error stream when records after the 5000th
-// are ignored, and one when parent codes name no loaded animal.
+// as rows. One notice goes to the error stream when records after the last
+// one taken are ignored, and one when parent codes name no loaded animal.
 std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd::Console& console);
 
 // The resolution step alone, on rows laid out as above; returns how many

@@ -1,6 +1,6 @@
-#include "coded_pedigree_record.h"
+#include "recodifica/coded_pedigree_record.h"
 
-#include "record_writer.h"
+#include "common/record_writer.h"
 
 namespace recodifica {
 

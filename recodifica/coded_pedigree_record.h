@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "input_file.h"
-#include "record_format.h"
+#include "common/input_file.h"
+#include "common/record_format.h"
 
 namespace recodifica {
 

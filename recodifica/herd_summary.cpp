@@ -1,4 +1,4 @@
-#include "herd_summary.h"
+#include "recodifica/herd_summary.h"
 
 namespace recodifica {
 namespace {

@@ -1,4 +1,4 @@
-#include "recodifica.h"
-#include "program_run.h"
+#include "recodifica/recodifica.h"
+#include "common/program_run.h"
 
-int main() { return herd::run_program(herd::standard_console(), recodifica::run); }
+int main(int argc, char** argv) { return herd::run_program(argc, argv, recodifica::run); }

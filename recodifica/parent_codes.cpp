@@ -1,4 +1,4 @@
-#include "parent_codes.h"
+#include "recodifica/parent_codes.h"
 
 #include <string_view>
 #include <unordered_map>

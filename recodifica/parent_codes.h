@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "animals.h"
+#include "recodifica/animals.h"
 
 namespace recodifica {
 

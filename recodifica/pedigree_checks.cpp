@@ -1,4 +1,4 @@
-#include "pedigree_checks.h"
+#include "recodifica/pedigree_checks.h"
 
 #include <algorithm>
 #include <string_view>

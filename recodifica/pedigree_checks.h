@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "animals.h"
+#include "recodifica/animals.h"
 
 namespace recodifica {
 
@@ -27,7 +27,7 @@ struct SireAndDam {
 
 // Every such pair, ordered by sire_of, then dam_of. Pairs are handed over one
 // by one: with blank parent fields every animal's sire meets every animal's
-// dam, and 5000 animals give 25 million pairs.
+// dam, and a full pedigree gives 25 million pairs.
 void for_each_sire_and_dam_pair(const Animals& animals, const std::function<void(const SireAndDam&)>& visit);
 // The same pairs as a list.
 std::vector<SireAndDam> find_sire_and_dam_pairs(const Animals& animals);

@@ -2,22 +2,23 @@
 // reported on in infogen.res, and written as the coded pedigree genea.dat in
 // which every animal and parent is named by its code (its position in
 // geneaord.txt).
-#include "recodifica.h"
+#include "recodifica/recodifica.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "coded_pedigree_record.h"
-#include "fatal_error.h"
-#include "free_line.h"
-#include "herd_summary.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "parent_codes.h"
-#include "pedigree_checks.h"
-#include "sorted_pedigree.h"
-#include "validation_report.h"
+#include "recodifica/coded_pedigree_record.h"
+#include "common/fatal_error.h"
+#include "common/free_line.h"
+#include "recodifica/herd_summary.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "recodifica/parent_codes.h"
+#include "recodifica/pedigree_checks.h"
+#include "recodifica/sorted_pedigree.h"
+#include "recodifica/validation_report.h"
 
 namespace recodifica {
 namespace {
@@ -49,10 +50,9 @@ void show_banner(herd::Console& console) {
                                 kStars, std::string_view(" ")}) {
     console.line(herd::FreeLine().text(text));
   }
-  coded.commit();
-  report.commit();
+  herd::commit_together({&coded, &report});
   throw herd::FatalError("geneaord.txt: animales no ordenados por fecha de nacimiento; "
-                         "genea.dat e infogen.res quedan vacios");
+                         "genea.dat e infogen.res quedan vac\xEDos");
 }
 
 std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Console& console) {
@@ -64,21 +64,21 @@ std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Consol
 
 // Reports every problem and the summary; gives the animals left out of the
 // coded pedigree.
-std::vector<bool> validate(const Animals& animals, ValidationReport& report, herd::Console& console) {
+std::vector<bool> validate(const Animals& animals, herd::ReportSink& report, herd::Console& console) {
   std::vector<bool> born_before_parent = find_born_before_parent(animals, birth_day_numbers(animals, console));
   std::vector<bool> excluded = born_before_parent;
 
-  report.heading();
+  report.write(errors_heading_lines());
   for (std::size_t i = 0; i < animals.size(); ++i) {
-    if (born_before_parent[i]) report.born_before_parent(animals[i]);
+    if (born_before_parent[i]) report.write_and_show(born_before_parent_lines(animals[i]));
   }
   for_each_sire_and_dam_pair(animals, [&](const SireAndDam& pair) {
     excluded[pair.sire_of] = true;
     excluded[pair.dam_of] = true;
-    report.sire_and_dam(animals[pair.sire_of], animals[pair.dam_of]);
+    report.write_and_show(sire_and_dam_lines(animals[pair.sire_of], animals[pair.dam_of]));
   });
-  for (std::size_t i : find_repeated_tattoos(animals)) report.repeated_tattoo(animals[i]);
-  report.summary(count_herd(animals, born_before_parent));
+  for (std::size_t i : find_repeated_tattoos(animals)) report.write_and_show(repeated_tattoo_lines(animals[i]));
+  report.write_and_show(summary_lines(count_herd(animals, born_before_parent)));
   return excluded;
 }
 
@@ -109,12 +109,11 @@ void run(herd::Console& console) {
   SortedPedigree pedigree = read_sorted_pedigree(sorted, console);
   if (!pedigree.in_birth_year_order) refuse_unsorted(console, coded, report_file);
 
-  ValidationReport report(report_file, console);
+  herd::ReportSink report(report_file, console);
   std::vector<bool> excluded = validate(pedigree.animals, report, console);
   console.line(herd::FreeLine().text("Recodificando......"));
   write_coded_pedigree(pedigree.animals, excluded, coded);
-  coded.commit();
-  report_file.commit();
+  herd::commit_together({&coded, &report_file});
 }
 
 }  // namespace recodifica

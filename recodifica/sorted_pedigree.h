@@ -6,13 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "animals.h"
-#include "console.h"
-#include "input_file.h"
+#include "recodifica/animals.h"
+#include "common/console.h"
+#include "common/input_file.h"
 
 namespace recodifica {
 
-inline constexpr std::size_t kMaxAnimals = 5000;
 inline constexpr std::int64_t kFirstYear = 1900;
 
 struct SortedPedigree {
@@ -22,7 +21,8 @@ struct SortedPedigree {
   bool in_birth_year_order = true;
 };
 
-// Reads up to kMaxAnimals records; a notice tells when more were left unread.
+// Reads up to herd::kMaxRecords records; a notice tells when more were left
+// unread.
 SortedPedigree read_sorted_pedigree(herd::InputFile& file, herd::Console& console);
 
 }  // namespace recodifica

@@ -1,35 +1,24 @@
-// The validation report: written to infogen.res and, block by block, echoed
-// on the console right after each block reaches the file.
+// The sections of the validation report infogen.res, each as its lines. The
+// heading goes to the file only; every other section is also shown on the
+// screen, right after the file has it (herd::ReportSink::write_and_show).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "herd_summary.h"
-#include "output_file.h"
-#include "text_pedigree_record.h"
+#include "ordena/text_pedigree_record.h"
+#include "recodifica/herd_summary.h"
 
 namespace recodifica {
 
-class ValidationReport {
- public:
-  ValidationReport(herd::OutputFile& file, herd::Console& console) : file_(file), console_(console) {}
+using Lines = std::vector<std::string>;
 
-  // The heading of the errors section (file only), written even when no
-  // problem follows.
-  void heading();
-  void born_before_parent(const ordena::TextPedigreeRecord& animal);
-  void sire_and_dam(const ordena::TextPedigreeRecord& sire_of, const ordena::TextPedigreeRecord& dam_of);
-  void repeated_tattoo(const ordena::TextPedigreeRecord& animal);
-  // The fifteen summary lines, on the file and then on the console.
-  void summary(const HerdSummary& counts);
-
- private:
-  void block(const std::vector<std::string>& lines);
-
-  herd::OutputFile& file_;
-  herd::Console& console_;
-};
+// The heading of the errors section, written even when no problem follows.
+Lines errors_heading_lines();
+Lines born_before_parent_lines(const ordena::TextPedigreeRecord& animal);
+Lines sire_and_dam_lines(const ordena::TextPedigreeRecord& sire_of, const ordena::TextPedigreeRecord& dam_of);
+Lines repeated_tattoo_lines(const ordena::TextPedigreeRecord& animal);
+// The fifteen summary lines.
+Lines summary_lines(const HerdSummary& counts);
 
 }  // namespace recodifica

@@ -1,4 +1,4 @@
-#include "birth_order.h"
+#include "ordena/birth_order.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console.h"
+#include "common/console.h"
 
 namespace ordena {
 namespace {

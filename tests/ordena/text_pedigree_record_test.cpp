@@ -1,13 +1,15 @@
-#include "text_pedigree_record.h"
+#include "ordena/text_pedigree_record.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "fatal_error.h"
-#include "input_file.h"
-#include "scratch_folder.h"
+#include "common/console.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ordena {
 namespace {
@@ -93,6 +95,27 @@ TEST(TextPedigreeRecord, WritesNumbersRightAlignedAndSkippedColumnsBlank) {
 TEST(TextPedigreeRecord, AnEmptyRecordIsWrittenWithBlankTextsAndZeros) {
   TextPedigreeRecord empty{std::string(11, ' '), std::string(11, ' '), std::string(11, ' '), 0, 0, 0, ' ', ' '};
   EXPECT_EQ(text_pedigree_line(empty), std::string(45, ' ') + " 0  0    0" + std::string(14, ' '));
+}
+
+// The day number itself is pure; the pause for year 0 is the chain's.
+TEST(TextPedigreeRecord, BirthDayNumberPausesForYearZeroOnly) {
+  struct Case {
+    std::int64_t day, month, year;
+    std::int32_t expected;
+    const char* screen;
+  } cases[] = {
+      {0, 0, 0, 1721027, "julday: there is no year zero\nPress Enter to Continue.\n"},
+      {1, 1, 2000, 2451545, ""},
+      {31, 12, -1, 1721423, ""},
+  };
+  for (const Case& c : cases) {
+    std::istringstream keyboard("\n");
+    std::ostringstream screen, errors;
+    herd::Console console(keyboard, screen, errors);
+    TextPedigreeRecord record{"ES000000001", "0          ", "0          ", c.day, c.month, c.year, '1', 'M'};
+    EXPECT_EQ(birth_day_number(record, console), c.expected) << c.year;
+    EXPECT_EQ(screen.str(), c.screen) << c.year;
+  }
 }
 
 }  // namespace

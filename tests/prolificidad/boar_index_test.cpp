@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "boar_index.h"
-#include "farrowing_fixture.h"
+#include "prolificidad/boar_index.h"
+#include "tests/prolificidad/farrowing_fixture.h"
 
 namespace prolificidad {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "farrowing_record.h"
+#include "prolificidad/farrowing_record.h"
 
 namespace prolificidad {
 

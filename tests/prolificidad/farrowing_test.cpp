@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "farrowing_fixture.h"
-#include "farrowing_record.h"
-#include "console.h"
-#include "fatal_error.h"
-#include "input_file.h"
-#include "record_reader.h"
-#include "scratch_folder.h"
-#include "sow_table.h"
+#include "tests/prolificidad/farrowing_fixture.h"
+#include "prolificidad/farrowing_record.h"
+#include "common/console.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
+#include "common/record_reader.h"
+#include "tests/support/scratch_folder.h"
+#include "prolificidad/sow_table.h"
 
 namespace prolificidad {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ranking.h"
+#include "prolificidad/ranking.h"
 
 namespace prolificidad {
 namespace {
@@ -41,32 +41,44 @@ TEST(RankingTest, ComparisonsWithNotANumberNeverSwap) {
   EXPECT_EQ(ranked_ids({kNaN, kNaN, kNaN}), (std::vector<int>{0, 1, 2}));
 }
 
-// The exchange sort written out in full, as the reference for the fast path.
-std::vector<int> exchange_sorted(std::vector<float> keys) {
+// The order worked out without sorting. A comparison with a value that is
+// not a number is false, so the exchange sort never moves such a value and
+// never moves another across it: the values between two of them stay between
+// them. Inside each such stretch the order is the stable descending one, so
+// an entry's place there is the count of entries greater than it plus the
+// count of equal ones before it.
+std::vector<int> order_by_counting(const std::vector<float>& keys) {
   std::vector<int> ids(keys.size());
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = static_cast<int>(i);
-  for (std::size_t pass = 1; pass < keys.size(); ++pass) {
-    bool swapped = false;
-    for (std::size_t j = 0; j + pass < keys.size(); ++j) {
-      if (keys[j] < keys[j + 1]) {
-        std::swap(keys[j], keys[j + 1]);
-        std::swap(ids[j], ids[j + 1]);
-        swapped = true;
-      }
+  std::size_t start = 0;
+  while (start < keys.size()) {
+    if (std::isnan(keys[start])) {
+      ids[start] = static_cast<int>(start);
+      ++start;
+      continue;
     }
-    if (!swapped) break;
+    std::size_t end = start;
+    while (end < keys.size() && !std::isnan(keys[end])) ++end;
+    for (std::size_t i = start; i < end; ++i) {
+      std::size_t place = start;
+      for (std::size_t k = start; k < end; ++k) {
+        if (keys[k] > keys[i] || (keys[k] == keys[i] && k < i)) ++place;
+      }
+      ids[place] = static_cast<int>(i);
+    }
+    start = end;
   }
   return ids;
 }
 
-TEST(RankingTest, SameOrderAsTheExchangeSortOnManyTies) {
+TEST(RankingTest, SameOrderAsCountingOnManyTies) {
   std::mt19937 random(20100);
-  for (int round = 0; round < 50; ++round) {
-    std::vector<float> keys(200);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<float> keys(1 + random() % 200);
     for (float& key : keys) key = static_cast<float>(static_cast<int>(random() % 21) - 10) / 4.0f;
     if (round % 5 == 0) keys[random() % keys.size()] = std::numeric_limits<float>::infinity();
-    if (round % 7 == 0) keys[random() % keys.size()] = kNaN;
-    EXPECT_EQ(ranked_ids(keys), exchange_sorted(keys)) << "round " << round;
+    if (round % 6 == 0) keys[random() % keys.size()] = -0.0f;
+    for (int nan = 0; nan < round % 4; ++nan) keys[random() % keys.size()] = kNaN;  // 0 to 3 of them
+    EXPECT_EQ(ranked_ids(keys), order_by_counting(keys)) << "round " << round;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "farrowing_fixture.h"
-#include "report.h"
+#include "tests/prolificidad/farrowing_fixture.h"
+#include "prolificidad/report.h"
 
 namespace prolificidad {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "farrowing_fixture.h"
-#include "sow_index.h"
-#include "sow_table.h"
+#include "tests/prolificidad/farrowing_fixture.h"
+#include "prolificidad/sow_index.h"
+#include "prolificidad/sow_table.h"
 
 namespace prolificidad {
 namespace {

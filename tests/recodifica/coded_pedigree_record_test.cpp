@@ -1,13 +1,13 @@
-#include "coded_pedigree_record.h"
+#include "recodifica/coded_pedigree_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fatal_error.h"
-#include "input_file.h"
-#include "scratch_folder.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace recodifica {
 namespace {

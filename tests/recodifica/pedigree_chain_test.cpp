@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "scratch_folder.h"
-#include "console.h"
-#include "ordena.h"
-#include "recodifica.h"
+#include "tests/support/scratch_folder.h"
+#include "common/console.h"
+#include "ordena/ordena.h"
+#include "recodifica/recodifica.h"
 
 namespace {
 

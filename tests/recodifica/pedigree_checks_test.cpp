@@ -1,4 +1,4 @@
-#include "pedigree_checks.h"
+#include "recodifica/pedigree_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "parent_codes.h"
+#include "recodifica/parent_codes.h"
 
 namespace recodifica {
 namespace {

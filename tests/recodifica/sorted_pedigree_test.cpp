@@ -1,12 +1,12 @@
-#include "sorted_pedigree.h"
+#include "recodifica/sorted_pedigree.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "scratch_folder.h"
-#include "input_file.h"
+#include "tests/support/scratch_folder.h"
+#include "common/input_file.h"
 
 namespace recodifica {
 namespace {
