@@ -1,8 +1,8 @@
-#include "animal_table.h"
+#include "apareamientos/animal_table.h"
 
 #include <vector>
 
-#include "coded_pedigree_file.h"
+#include "recodifica/coded_pedigree_file.h"
 
 namespace apareamientos {
 

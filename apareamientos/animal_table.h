@@ -1,5 +1,5 @@
 // The mating program's pedigree: one row per record of genea.dat, numbered
-// from 1 in file order (at most 5000 rows).
+// from 1 in file order (at most herd::kMaxRecords rows).
 //
 // Parents are kept as row numbers. At load every sire and dam code is looked up
 // in the `code` column and replaced by the row of the animal with that code; a
@@ -13,13 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "coded_pedigree_file.h"
-#include "console.h"
-#include "input_file.h"
+#include "recodifica/coded_pedigree_file.h"
+#include "common/console.h"
+#include "common/input_file.h"
 
 namespace apareamientos {
 
-inline constexpr int kMaxAnimals = recodifica::kMaxCodedAnimals;
 inline constexpr int kTattooLength = 11;
 inline constexpr int kCrotalLength = 6;
 
@@ -56,7 +55,7 @@ class AnimalTable {
   std::vector<Animal> rows_;  // rows_[0] is unused
 };
 
-// Reads genea.dat (opened as "GENEA.DAT") into a table: the first 5000
+// Reads genea.dat (opened as "GENEA.DAT") into a table: the first herd::kMaxRecords
 // records, with one notice on the error stream when more follow, and one when
 // parent codes name no loaded animal.
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console);

@@ -1,15 +1,15 @@
-#include "apareamientos.h"
+#include "apareamientos/apareamientos.h"
 
 #include <array>
 #include <string_view>
 
-#include "animal_table.h"
-#include "free_line.h"
-#include "input_file.h"
-#include "menu.h"
-#include "output_file.h"
-#include "relationship_matrix.h"
-#include "session.h"
+#include "apareamientos/animal_table.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "apareamientos/menu.h"
+#include "common/output_file.h"
+#include "apareamientos/relationship_matrix.h"
+#include "apareamientos/session.h"
 
 namespace apareamientos {
 

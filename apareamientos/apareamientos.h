@@ -2,7 +2,7 @@
 // in-process tests use it).
 #pragma once
 
-#include "console.h"
+#include "common/console.h"
 
 namespace apareamientos {
 

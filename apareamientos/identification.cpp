@@ -1,10 +1,10 @@
-#include "identification.h"
+#include "apareamientos/identification.h"
 
 #include <string_view>
 
-#include "record_format.h"
-#include "record_reader.h"
-#include "record_writer.h"
+#include "common/record_format.h"
+#include "common/record_reader.h"
+#include "common/record_writer.h"
 
 namespace apareamientos {
 

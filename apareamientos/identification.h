@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "session.h"
+#include "apareamientos/session.h"
 
 namespace apareamientos {
 

@@ -1,9 +1,9 @@
 // Options 1 and 2: one row per animal with its inbreeding coefficient.
 #include <string>
 
-#include "options.h"
-#include "record_format.h"
-#include "record_writer.h"
+#include "apareamientos/options.h"
+#include "common/record_format.h"
+#include "common/record_writer.h"
 
 namespace apareamientos {
 
@@ -11,29 +11,34 @@ namespace {
 
 inline constexpr herd::RecordFormat kAnimalRow{"(3X,A11,F8.4,3X,A1)"};
 
-void write_animal_row(Session& session, int x) {
-  const Animal& animal = session.table[x];
+// The heading and a row for every animal, or only for the active ones.
+Lines inbreeding_lines(const AnimalTable& table, const RelationshipMatrix& matrix, bool only_active) {
+  Lines lines;
+  if (only_active) {
+    lines = {free_text("Coeficiente de consanguinidad animales activos"), free_text(std::string(46, '-'))};
+  } else {
+    lines = {free_text("Coeficiente de consanguinidad de toda la poblaci\xF3n"), free_text(std::string(50, '-'))};
+  }
+  lines.push_back(free_text(" Ani           F        Sexo"));
   herd::RecordWriter row(kAnimalRow);
-  row.text(animal.tattoo).real(session.matrix.inbreeding(x)).text(std::string_view(&animal.sex, 1));
-  session.write(row.line());
+  for (int x = 1; x <= table.animal_count(); ++x) {
+    const Animal& animal = table[x];
+    if (only_active && !animal.active()) continue;
+    row.clear();
+    row.text(animal.tattoo).real(matrix.inbreeding(x)).text(std::string_view(&animal.sex, 1));
+    lines.push_back(row.line());
+  }
+  return lines;
 }
 
 }  // namespace
 
 void write_active_inbreeding(Session& session) {
-  session.write(free_text("Coeficiente de consanguinidad animales activos"));
-  session.write(free_text(std::string(46, '-')));
-  session.write(free_text(" Ani           F        Sexo"));
-  for (int x = 1; x <= session.table.animal_count(); ++x) {
-    if (session.table[x].active()) write_animal_row(session, x);
-  }
+  session.write(inbreeding_lines(session.table, session.matrix, true));
 }
 
 void write_population_inbreeding(Session& session) {
-  session.write(free_text("Coeficiente de consanguinidad de toda la poblaci\xF3n"));
-  session.write(free_text(std::string(50, '-')));
-  session.write(free_text(" Ani           F        Sexo"));
-  for (int x = 1; x <= session.table.animal_count(); ++x) write_animal_row(session, x);
+  session.write(inbreeding_lines(session.table, session.matrix, false));
 }
 
 }  // namespace apareamientos

@@ -1,4 +1,4 @@
-#include "apareamientos.h"
-#include "program_run.h"
+#include "apareamientos/apareamientos.h"
+#include "common/program_run.h"
 
-int main() { return herd::run_program(herd::standard_console(), apareamientos::run); }
+int main(int argc, char** argv) { return herd::run_program(argc, argv, apareamientos::run); }

@@ -1,10 +1,10 @@
-#include "menu.h"
+#include "apareamientos/menu.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "options.h"
+#include "apareamientos/options.h"
 
 namespace apareamientos {
 

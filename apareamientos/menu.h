@@ -2,7 +2,7 @@
 // chooses 9 or ends the run at an animal prompt.
 #pragma once
 
-#include "session.h"
+#include "apareamientos/session.h"
 
 namespace apareamientos {
 

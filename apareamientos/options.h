@@ -2,7 +2,7 @@
 // that name animals run the identification dialogue and may end the run.
 #pragma once
 
-#include "session.h"
+#include "apareamientos/session.h"
 
 namespace apareamientos {
 

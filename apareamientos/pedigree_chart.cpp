@@ -1,12 +1,12 @@
 // Option 8: the pedigree chart of one animal, written to genea.res and then,
-// line for line, to the screen.
+// line for line, on the screen.
 #include <string>
 #include <vector>
 
-#include "identification.h"
-#include "options.h"
-#include "record_format.h"
-#include "record_writer.h"
+#include "apareamientos/identification.h"
+#include "apareamientos/options.h"
+#include "common/record_format.h"
+#include "common/record_writer.h"
 
 namespace apareamientos {
 
@@ -30,20 +30,18 @@ std::string sex_text(const Animal& animal) {
 
 // Mean fxy with the active animals, the animal itself (by tattoo) left out;
 // 0 when there is no other active animal.
-double mean_coancestry(const Session& session, int r) {
-  const AnimalTable& table = session.table;
+double mean_coancestry(const AnimalTable& table, const RelationshipMatrix& matrix, int r) {
   double sum = 0.0;
   int count = 0;
   for (int j = 1; j <= table.animal_count(); ++j) {
     if (!table[j].active() || table[j].tattoo == table[r].tattoo) continue;
-    sum += session.matrix.fxy(r, j);
+    sum += matrix.fxy(r, j);
     ++count;
   }
   return count == 0 ? 0.0 : sum / count;
 }
 
-std::vector<std::string> chart_lines(const Session& session, int r) {
-  const AnimalTable& table = session.table;
+Lines chart_lines(const AnimalTable& table, const RelationshipMatrix& matrix, int r) {
   const Animal& animal = table[r];
   int sire = animal.sire;
   int dam = animal.dam;
@@ -59,8 +57,8 @@ std::vector<std::string> chart_lines(const Session& session, int r) {
   };
 
   return {
-      free_text(kRule).str(),
-      free_text(" ").str(),
+      free_text(kRule),
+      free_text(" "),
       herd::FreeLine().text("ANIMAL ").text(animal.crotal()).str(),
       herd::FreeLine().text("TATUAJE ").text(animal.tattoo).str(),
       herd::FreeLine()
@@ -69,17 +67,17 @@ std::vector<std::string> chart_lines(const Session& session, int r) {
           .text("   Sexo ")
           .text(sex_text(animal))
           .str(),
-      free_text(kRule).str(),
-      free_text(" ").str(),
-      coefficient("Coeficiente consanguinidad =   ", session.matrix.inbreeding(r)),
-      free_text(" ").str(),
-      coefficient("Coeficiente parentesco medio = ", static_cast<float>(mean_coancestry(session, r))),
-      free_text("   (con poblacion activa) ").str(),
-      free_text(" ").str(),
-      free_text(kRule).str(),
-      free_text(" ").str(),
-      free_text(" ").str(),
-      free_text(" GENEALOGIA").str(),
+      free_text(kRule),
+      free_text(" "),
+      coefficient("Coeficiente consanguinidad =   ", matrix.inbreeding(r)),
+      free_text(" "),
+      coefficient("Coeficiente parentesco medio = ", static_cast<float>(mean_coancestry(table, matrix, r))),
+      free_text("   (con poblacion activa) "),
+      free_text(" "),
+      free_text(kRule),
+      free_text(" "),
+      free_text(" "),
+      free_text(" GENEALOGIA"),
       labelled("                         Abuelo paterno =", paternal_grandsire),
       labelled("             Padre =", sire),
       labelled("                         Abuela paterna =", paternal_granddam),
@@ -87,25 +85,21 @@ std::vector<std::string> chart_lines(const Session& session, int r) {
       labelled("                         Abuelo materno =", maternal_grandsire),
       labelled("             Madre =", dam),
       labelled("                         Abuela materna =", maternal_granddam),
-      free_text(" ").str(),
-      free_text(" ").str(),
-      free_text(kRule).str(),
+      free_text(" "),
+      free_text(" "),
+      free_text(kRule),
   };
 }
 
 }  // namespace
 
 Outcome write_pedigree_chart(Session& session) {
-  session.write(free_text(" "));
-  session.write(free_text("-----------------"));
-  session.write(free_text("Carta genealogica"));
-  session.write(free_text("-----------------"));
+  session.write(Lines{free_text(" "), free_text("-----------------"), free_text("Carta genealogica"),
+                      free_text("-----------------")});
   auto chosen = identify_for_chart(session);
   if (!chosen) return Outcome::end_run;
 
-  std::vector<std::string> lines = chart_lines(session, chosen->row);
-  for (const std::string& line : lines) session.write(line);
-  for (const std::string& line : lines) session.console.line(line);
+  session.report.write_and_show(chart_lines(session.table, session.matrix, chosen->row));
   return Outcome::back_to_menu;
 }
 

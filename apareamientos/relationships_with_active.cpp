@@ -1,10 +1,10 @@
 // Option 4: the coancestry of one animal with every other active animal.
 #include <string>
 
-#include "identification.h"
-#include "options.h"
-#include "record_format.h"
-#include "record_writer.h"
+#include "apareamientos/identification.h"
+#include "apareamientos/options.h"
+#include "common/record_format.h"
+#include "common/record_writer.h"
 
 namespace apareamientos {
 
@@ -20,21 +20,26 @@ bool is_chosen(const Animal& animal, const Identified& chosen) {
   return chosen.by_tattoo ? animal.tattoo == chosen.field : animal.crotal() == chosen.field;
 }
 
+Lines relationship_rows(const AnimalTable& table, const RelationshipMatrix& matrix, const Identified& chosen) {
+  Lines lines;
+  herd::RecordWriter row(kRelationshipRow);
+  for (int j = 1; j <= table.animal_count(); ++j) {
+    const Animal& animal = table[j];
+    if (!animal.active() || is_chosen(animal, chosen)) continue;
+    row.clear();
+    row.text(animal.tattoo).real(matrix.fxy(chosen.row, j));
+    lines.push_back(row.line());
+  }
+  return lines;
+}
+
 }  // namespace
 
 Outcome write_relationships_with_active(Session& session) {
-  session.write(free_text("Coeficiente de parentesco con animales activos"));
-  session.write(free_text(std::string(46, '-')));
+  session.write(Lines{free_text("Coeficiente de parentesco con animales activos"), free_text(std::string(46, '-'))});
   auto chosen = identify_for_relationships(session);
   if (!chosen) return Outcome::end_run;
-
-  for (int j = 1; j <= session.table.animal_count(); ++j) {
-    const Animal& animal = session.table[j];
-    if (!animal.active() || is_chosen(animal, *chosen)) continue;
-    herd::RecordWriter row(kRelationshipRow);
-    row.text(animal.tattoo).real(session.matrix.fxy(chosen->row, j));
-    session.write(row.line());
-  }
+  session.write(relationship_rows(session.table, session.matrix, *chosen));
   return Outcome::back_to_menu;
 }
 

@@ -6,6 +6,7 @@
 //
 // 1. The relationship matrix against the plain loop (fixed 5000 x 5000 array,
 //    mirror written in the same step): every element must have the same bits.
+//    The program's matrix is one triangle filled in blocks of rows on threads.
 // 2. Whole processes, alternated ROUNDS times: apareamientos loading the file,
 //    computing the matrix and leaving at the first menu (keys "9"), against a
 //    process that loads the same file and runs the plain loop. The target is a
@@ -23,15 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "animal_table.h"
-#include "console.h"
-#include "input_file.h"
-#include "mating_herd.h"
-#include "options.h"
-#include "output_file.h"
-#include "relationship_matrix.h"
-#include "session.h"
-#include "straightforward_matrix.h"
+#include "apareamientos/animal_table.h"
+#include "common/console.h"
+#include "common/input_file.h"
+#include "bench/mating/mating_herd.h"
+#include "apareamientos/options.h"
+#include "common/output_file.h"
+#include "apareamientos/relationship_matrix.h"
+#include "apareamientos/session.h"
+#include "tests/support/straightforward_matrix.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ apareamientos::AnimalTable load_table(herd::Console& console) {
   return apareamientos::load_animal_table(file, console);
 }
 
-bool same_bits(const apareamientos::RelationshipMatrix& fast, const bench::StraightforwardMatrix& plain, int n) {
+bool same_bits(const apareamientos::RelationshipMatrix& fast, const herd::testing::StraightforwardMatrix& plain, int n) {
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       float a = fast.a(x, y), b = plain.a(x, y);
@@ -103,13 +104,13 @@ int main(int argc, char** argv) {
   apareamientos::RelationshipMatrix fast(table);
   double fast_ms = ms_since(start);
   start = Clock::now();
-  bench::StraightforwardMatrix plain(table);
+  herd::testing::StraightforwardMatrix plain(table);
   double plain_ms = ms_since(start);
   bool identical = same_bits(fast, plain, n);
   double mean_f = 0;
   for (int x = 1; x <= n; ++x) mean_f += fast.inbreeding(x);
   std::cout << n << " animals, mean F " << mean_f / n << "\n";
-  std::cout << "matrix in-process (first touch included): blocked " << fast_ms << " ms, plain loop " << plain_ms
+  std::cout << "matrix in-process (first touch included): triangle in blocks " << fast_ms << " ms, plain loop " << plain_ms
             << " ms\n";
   std::cout << "bit-identical matrices: " << (identical ? "yes" : "NO") << "\n";
 

@@ -1,10 +1,10 @@
-#include "mating_herd.h"
+#include "bench/mating/mating_herd.h"
 
 #include <algorithm>
 #include <random>
 #include <string>
 
-#include "coded_pedigree_record.h"
+#include "recodifica/coded_pedigree_record.h"
 
 namespace bench {
 

@@ -4,17 +4,17 @@
 #include <iostream>
 #include <sstream>
 
-#include "animal_table.h"
-#include "console.h"
-#include "input_file.h"
-#include "straightforward_matrix.h"
+#include "apareamientos/animal_table.h"
+#include "common/console.h"
+#include "common/input_file.h"
+#include "tests/support/straightforward_matrix.h"
 
 int main() {
   std::istringstream keyboard;
   herd::Console console(keyboard, std::cout, std::cerr);
   herd::InputFile file("GENEA.DAT");
   apareamientos::AnimalTable table = apareamientos::load_animal_table(file, console);
-  bench::StraightforwardMatrix matrix(table);
+  herd::testing::StraightforwardMatrix matrix(table);
   double sum = 0;
   for (int x = 1; x <= table.animal_count(); ++x) sum += matrix.a(x, x);
   std::cout << "Numero de animales = " << table.animal_count() << ", suma diagonal = " << sum << "\n";

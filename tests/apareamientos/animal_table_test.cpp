@@ -1,4 +1,4 @@
-#include "animal_table.h"
+#include "apareamientos/animal_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "coded_pedigree_record.h"
-#include "fatal_error.h"
-#include "input_file.h"
-#include "scratch_folder.h"
+#include "recodifica/coded_pedigree_record.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace apareamientos {
 namespace {
@@ -104,6 +104,21 @@ TEST_F(AnimalTableLoad, ParentCodesBecomeRows) {
   EXPECT_EQ(table[5].dam, 0);   // beyond the file
   EXPECT_EQ(table[4].code, 6);
   EXPECT_NE(errors_.str().find(" 3 "), std::string::npos) << errors_.str();
+  EXPECT_EQ(notice_lines(), 1);
+}
+
+// A hand-edited genea.dat may give an animal a code of 0 or below: such a
+// code still names no parent, so offspring pointing at it have it unknown.
+TEST_F(AnimalTableLoad, CodesOfZeroOrBelowNeverNameAnAnimal) {
+  write_file(record(-5, 0, 0, '1', 'M', "ES000000001") + record(0, 0, 0, '1', 'F', "ES000000002") +
+             record(3, -5, 0, '1', 'F', "ES000000003") + record(4, -1, -5, '1', 'M', "ES000000004"));
+  AnimalTable table = load();
+  ASSERT_EQ(table.animal_count(), 4);
+  EXPECT_EQ(table[3].sire, 0);
+  EXPECT_EQ(table[3].dam, 0);
+  EXPECT_EQ(table[4].sire, 0);
+  EXPECT_EQ(table[4].dam, 0);
+  EXPECT_NE(errors_.str().find(" 3 "), std::string::npos) << errors_.str();  // the three negative codes
   EXPECT_EQ(notice_lines(), 1);
 }
 

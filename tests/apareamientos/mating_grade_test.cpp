@@ -1,4 +1,4 @@
-#include "mating_grade.h"
+#include "apareamientos/mating_grade.h"
 
 #include <gtest/gtest.h>
 

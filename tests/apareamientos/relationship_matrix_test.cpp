@@ -1,5 +1,5 @@
-#include "relationship_matrix.h"
-#include "straightforward_matrix.h"
+#include "apareamientos/relationship_matrix.h"
+#include "tests/support/straightforward_matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "table_builder.h"
+#include "tests/apareamientos/table_builder.h"
 
 namespace apareamientos {
 namespace {
@@ -19,10 +19,10 @@ using testing::Entry;
 using testing::make_table;
 
 // Every element of the N x N block, bit for bit, against the plain loop.
-void expect_same_bits(const AnimalTable& table) {
-  RelationshipMatrix matrix(table);
+void expect_same_bits(const AnimalTable& table, int threads = 1) {
+  RelationshipMatrix matrix(table, threads);
   int n = table.animal_count();
-  bench::StraightforwardMatrix expected(table, n);
+  herd::testing::StraightforwardMatrix expected(table, n);
   int differences = 0;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
@@ -150,13 +150,14 @@ TEST(RelationshipMatrix, EmptyPedigree) {
   EXPECT_EQ(matrix.size(), 0);
 }
 
-// Pedigrees large enough to span many blocks of rows: with every parent before
-// its offspring, and with every kind of parent reference (unknown, earlier,
-// the animal itself, later ones).
+// Pedigrees large enough to span many blocks of rows, a last block full or
+// not: with every parent before its offspring, and with every kind of parent
+// reference (unknown, earlier, the animal itself, later ones); on one thread
+// and on several, which share the blocks and wait for one another.
 TEST(RelationshipMatrix, RandomPedigreesMatchThePlainLoop) {
   std::mt19937 random(20100);
   for (bool later_parents : {false, true}) {
-    for (int n : {1, 2, 63, 64, 65, 129, 700}) {
+    for (int n : {1, 2, 31, 32, 33, 63, 64, 65, 129, 700}) {
       std::vector<Entry> entries;
       for (int i = 1; i <= n; ++i) {
         auto parent = [&]() {
@@ -169,9 +170,32 @@ TEST(RelationshipMatrix, RandomPedigreesMatchThePlainLoop) {
         int dam = parent();
         entries.push_back({i, sire, dam});
       }
-      SCOPED_TRACE("N = " + std::to_string(n) + (later_parents ? ", later parents" : ""));
-      expect_same_bits(make_table(entries));
+      AnimalTable table = make_table(entries);
+      for (int threads : {1, 2, 3, 4}) {
+        SCOPED_TRACE("N = " + std::to_string(n) + (later_parents ? ", later parents" : "") + ", " +
+                     std::to_string(threads) + " threads");
+        expect_same_bits(table, threads);
+      }
     }
+  }
+}
+
+// A herd large enough that threads take blocks of rows while earlier blocks are
+// still being filled: a block that did not wait for the columns it copies from
+// earlier ones would read them unfilled.
+TEST(RelationshipMatrix, ThreadsWaitForEarlierBlocks) {
+  std::mt19937 random(1998);
+  std::vector<Entry> entries;
+  const int n = 3000;
+  for (int i = 1; i <= n; ++i) {
+    int window = std::min(i - 1, 400);  // parents born shortly before
+    auto parent = [&]() { return window == 0 ? 0 : i - 1 - static_cast<int>(random() % window); };
+    entries.push_back({i, parent(), parent()});
+  }
+  AnimalTable table = make_table(entries);
+  for (int threads : {2, 4}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    expect_same_bits(table, threads);
   }
 }
 
@@ -195,7 +219,7 @@ AnimalTable read_csv_pedigree(const std::string& name) {
 TEST(RelationshipMatrix, RealPedigreesMatchThePlainLoop) {
   for (const char* name : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
     SCOPED_TRACE(name);
-    expect_same_bits(read_csv_pedigree(name));
+    expect_same_bits(read_csv_pedigree(name), 3);
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "animal_table.h"
-#include "coded_pedigree_file.h"
+#include "apareamientos/animal_table.h"
+#include "recodifica/coded_pedigree_file.h"
 
 namespace apareamientos::testing {
 
