@@ -1,27 +1,35 @@
-#include "contributions.h"
+#include "demografia/contributions.h"
 
 namespace demografia {
 
 Contributions compute_contributions(const Pedigree& pedigree, const std::vector<int>& reference) {
   Contributions result;
-  result.weight.assign(static_cast<std::size_t>(pedigree.animal_count()) + 1, 0.0);
+  const auto size = static_cast<std::size_t>(pedigree.animal_count()) + 1;
+  result.weight.assign(size, 0.0);
   if (reference.empty()) return result;
+  std::vector<bool> reached(size, false);
   const double start = 1.0 / static_cast<double>(reference.size());
-  for (int row : reference) result.weight[row] = start;
+  for (int row : reference) {
+    result.weight[row] = start;
+    reached[row] = true;
+  }
 
   for (int row = pedigree.animal_count(); row >= 1; --row) {
     const Animal& animal = pedigree[row];
     const double w = result.weight[row];
     if (animal.both_parents_unknown()) {
       result.founder_shares.push_back(w);
+      if (reached[row]) ++result.founders;
       continue;
     }
     const double half = 0.5 * w;
     for (int parent : {animal.sire, animal.dam}) {
       if (parent == 0) {
         result.founder_shares.push_back(half);  // the unknown parent
+        if (reached[row]) ++result.founders;
       } else {
         result.weight[parent] += half;
+        if (reached[row]) reached[parent] = true;
       }
     }
   }
@@ -30,11 +38,9 @@ Contributions compute_contributions(const Pedigree& pedigree, const std::vector<
 
 FounderFigures founder_figures(const Contributions& contributions) {
   FounderFigures figures;
+  figures.founders = contributions.founders;
   double sum_of_squares = 0.0;
-  for (double p : contributions.founder_shares) {
-    if (p > 0.0) ++figures.founders;
-    sum_of_squares += p * p;
-  }
+  for (double p : contributions.founder_shares) sum_of_squares += p * p;
   if (sum_of_squares > 0.0) figures.effective_founders = 1.0 / sum_of_squares;
   return figures;
 }

@@ -6,7 +6,10 @@
 // each known parent. An unknown parent slot passes its half to a founder of
 // its own (the unknown parent); an animal with both parents unknown is a
 // founder and keeps its whole weight. The founders' weights p add up to 1:
-//   number of founders              those with p > 0,
+//   number of founders              those with p > 0, that is, the founders
+//                                   that R descends from (counted by
+//                                   descent: over about 1075 generations
+//                                   deep a weight of 2^-g is 0 in a double),
 //   effective number of founders    fe = 1 / sum of p^2.
 //
 // The weight w(j) an animal ends with is the mean share of j's genes in R,
@@ -18,14 +21,15 @@
 #include <optional>
 #include <vector>
 
-#include "inbreeding.h"
-#include "pedigree.h"
+#include "demografia/inbreeding.h"
+#include "demografia/pedigree.h"
 
 namespace demografia {
 
 struct Contributions {
   std::vector<double> weight;        // w, one per row, index 0 unused
   std::vector<double> founder_shares;  // p of every founder, real or unknown parent
+  int founders = 0;                    // founders that R descends from (p > 0)
 };
 
 Contributions compute_contributions(const Pedigree& pedigree, const std::vector<int>& reference);

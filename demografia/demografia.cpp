@@ -1,15 +1,17 @@
-#include "demografia.h"
+#include "demografia/demografia.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "demographic_summary.h"
-#include "free_line.h"
-#include "input_file.h"
-#include "output_file.h"
-#include "pedigree.h"
-#include "report.h"
+#include "demografia/demographic_summary.h"
+#include "demografia/html_page.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "demografia/pedigree.h"
+#include "demografia/report.h"
 
 namespace demografia {
 
@@ -33,14 +35,18 @@ void run(herd::Console& console) {
   for (std::string_view line : kBanner) console.line(herd::FreeLine().text(line));
 
   herd::InputFile genea("genea.dat");
-  herd::OutputFile report("demografia.res", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile report_file("demografia.res", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile page_file("demografia.html", herd::OutputFile::Mode::replace_at_end);
+  herd::ReportSink report(report_file, console);
+  herd::ReportSink page(page_file, console);
   Pedigree pedigree = load_pedigree(genea, console);
-  console.line(herd::FreeLine().text("Numero de animales = ").integer(pedigree.animal_count()));
+  console.line(herd::FreeLine().text("N\xFAmero de animales = ").integer(pedigree.animal_count()));
 
   DemographicSummary summary = summarize(pedigree);
-  for (const std::string& line : report_lines(summary)) report.write_line(line);
-  report.commit();
-  for (const std::string& line : summary_lines(summary)) console.line(line);
+  report.write(report_lines(summary));
+  page.write(html_page(summary));
+  herd::commit_together({&report_file, &page_file});
+  report.show(summary_lines(summary));
 }
 
 }  // namespace demografia

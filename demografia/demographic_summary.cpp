@@ -1,8 +1,10 @@
-#include "demographic_summary.h"
+#include "demografia/demographic_summary.h"
 
-#include "contributions.h"
-#include "generations.h"
-#include "inbreeding.h"
+#include "demografia/ancestors.h"
+#include "demografia/coancestry_increase.h"
+#include "demografia/contributions.h"
+#include "demografia/generations.h"
+#include "demografia/inbreeding.h"
 
 namespace demografia {
 
@@ -44,6 +46,24 @@ std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const Inbreeding& i
   return rows;
 }
 
+AncestorRow ancestor_row(const Pedigree& pedigree, const ChosenAncestor& chosen) {
+  AncestorRow row;
+  row.raw = chosen.raw;
+  row.marginal = chosen.marginal;
+  row.cumulated = chosen.cumulated;
+  const Animal& animal = pedigree[chosen.ancestor.row];
+  if (chosen.ancestor.kind == Ancestor::Kind::animal) {
+    row.tattoo = animal.tattoo;
+    row.birth_year = animal.birth_year;
+    row.sex = animal.sex;
+  } else {
+    row.tattoo = "desconocido";
+    row.parent_of = chosen.ancestor.kind == Ancestor::Kind::unknown_sire ? "padre de" : "madre de";
+    row.offspring_tattoo = animal.tattoo;
+  }
+  return row;
+}
+
 }  // namespace
 
 DemographicSummary summarize(const Pedigree& pedigree) {
@@ -77,6 +97,20 @@ DemographicSummary summarize(const Pedigree& pedigree) {
   const FounderFigures founders = founder_figures(contributions);
   summary.founders = founders.founders;
   summary.effective_founders = founders.effective_founders;
+
+  const AncestorFigures ancestors = effective_ancestors(pedigree, reference);
+  summary.effective_ancestors = ancestors.effective_number;
+  summary.ancestors_chosen = static_cast<int>(ancestors.chosen.size());
+  summary.ancestors_explaining_half = ancestors.explaining_half;
+  if (summary.effective_founders && summary.effective_ancestors) {
+    summary.founders_to_ancestors = *summary.effective_founders / *summary.effective_ancestors;
+  }
+  for (std::size_t i = 0; i < ancestors.chosen.size() && i < kAncestorsListed; ++i) {
+    summary.ancestors.push_back(ancestor_row(pedigree, ancestors.chosen[i]));
+  }
+  const CoancestryIncrease coancestry = coancestry_increase(pedigree, reference, inbreeding, generations);
+  summary.mean_coancestry_increase = coancestry.mean_increase;
+  summary.coancestry_effective_size = coancestry.effective_size;
 
   summary.pathways = generation_intervals(pedigree, reference);
   summary.generation_interval = summary.pathways[kTotalPathway].mean();

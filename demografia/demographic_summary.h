@@ -7,10 +7,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "generation_interval.h"
-#include "pedigree.h"
+#include "demografia/generation_interval.h"
+#include "demografia/pedigree.h"
 
 namespace demografia {
 
@@ -23,6 +25,22 @@ struct YearRow {
   double mean_inbreeding = 0.0;
   double mean_equivalent_generations = 0.0;
   std::optional<double> mean_increase;  // over the animals with t > 1
+};
+
+inline constexpr int kAncestorsListed = 20;
+
+// One chosen ancestor as the report lists it. A phantom (an unknown parent)
+// has the tattoo "desconocido", year 0, a blank sex, and names the animal
+// whose parent it stands for.
+struct AncestorRow {
+  std::string tattoo;
+  int birth_year = 0;
+  char sex = ' ';
+  double raw = 0.0;        // q with no ancestor chosen
+  double marginal = 0.0;   // p
+  double cumulated = 0.0;  // sum of p up to this one
+  std::string_view parent_of;  // "padre de" or "madre de" for a phantom, else empty
+  std::string offspring_tattoo;
 };
 
 struct DemographicSummary {
@@ -39,6 +57,13 @@ struct DemographicSummary {
   int founders = 0;
   std::optional<double> effective_founders;  // fe
   std::optional<double> generation_interval; // the "Total" mean
+  std::optional<double> effective_ancestors;  // fa
+  int ancestors_chosen = 0;
+  std::optional<int> ancestors_explaining_half;
+  std::optional<double> founders_to_ancestors;     // fe / fa
+  std::optional<double> mean_coancestry_increase;  // mean dC over the pairs of R
+  std::optional<double> coancestry_effective_size; // Nec
+  std::vector<AncestorRow> ancestors;         // the first kAncestorsListed chosen
   std::vector<YearRow> years;                // birth years 1 to 2050 that have animals
   Pathways pathways;
 };

@@ -1,4 +1,4 @@
-#include "generation_interval.h"
+#include "demografia/generation_interval.h"
 
 namespace demografia {
 

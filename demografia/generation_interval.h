@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 namespace demografia {
 

@@ -1,4 +1,4 @@
-#include "generations.h"
+#include "demografia/generations.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 namespace demografia {
 

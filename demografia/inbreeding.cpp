@@ -1,7 +1,9 @@
-#include "inbreeding.h"
+#include "demografia/inbreeding.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "demografia/relationship_column.h"
 
 namespace demografia {
 
@@ -12,12 +14,11 @@ namespace {
 struct Computation {
   const Pedigree& pedigree;
   Inbreeding result;
-  std::vector<int> oldest_ancestor;          // lowest row among x and its ancestors
   std::vector<std::vector<int>> offspring;   // by sire: offspring with a known dam
   std::vector<bool> by_column;               // sires whose offspring take the column
   std::vector<bool> known;                   // F already given by a column
   std::vector<double> share;                 // all zeros between uses
-  std::vector<double> column;                // all zeros between uses
+  RelationshipColumn column;
 
   explicit Computation(const Pedigree& p);
   double& f(int row) { return result.coefficient[row]; }
@@ -30,27 +31,23 @@ struct Computation {
   void relationship_column(int s);
 };
 
-Computation::Computation(const Pedigree& p) : pedigree(p) {
+Computation::Computation(const Pedigree& p)
+    : pedigree(p),
+      result{std::vector<double>(static_cast<std::size_t>(p.animal_count()) + 1, 0.0),
+             std::vector<double>(static_cast<std::size_t>(p.animal_count()) + 1, 0.0)},
+      column(p, result.mendelian) {
   const auto size = static_cast<std::size_t>(p.animal_count()) + 1;
-  result.coefficient.assign(size, 0.0);
-  result.mendelian.assign(size, 0.0);
-  oldest_ancestor.assign(size, 0);
   offspring.resize(size);
   by_column.assign(size, false);
   known.assign(size, false);
   share.assign(size, 0.0);
-  column.assign(size, 0.0);
 }
 
 // Chooses, for each sire, the way for his offspring: the cheaper one is
 // told by the spans of rows each way would go through.
 void Computation::plan(Method method) {
+  auto oldest_ancestor = [&](int row) { return column.oldest_ancestor(row); };
   for (int row = 1; row <= pedigree.animal_count(); ++row) {
-    int oldest = row;
-    for (int parent : {sire(row), dam(row)}) {
-      if (parent != 0) oldest = std::min(oldest, oldest_ancestor[parent]);
-    }
-    oldest_ancestor[row] = oldest;
     if (sire(row) != 0 && dam(row) != 0) offspring[sire(row)].push_back(row);
   }
   for (int s = 1; s <= pedigree.animal_count(); ++s) {
@@ -58,22 +55,25 @@ void Computation::plan(Method method) {
     long sweeps = 0;
     int last_mate = s;
     for (int x : offspring[s]) {
-      sweeps += std::max(s, dam(x)) - std::min(oldest_ancestor[s], oldest_ancestor[dam(x)]);
+      sweeps += std::max(s, dam(x)) - std::min(oldest_ancestor(s), oldest_ancestor(dam(x)));
       last_mate = std::max(last_mate, dam(x));
     }
-    long passes = (s - oldest_ancestor[s]) + (last_mate - oldest_ancestor[s]);
+    long passes = (s - oldest_ancestor(s)) + (last_mate - oldest_ancestor(s));
     by_column[s] = method == Method::relationship_column ||
                    (method == Method::cheaper && passes < sweeps);
   }
 }
 
 // a(x,x) - 1 for an animal with both parents known: its own D plus the
-// contributions of its ancestors, taken from the highest row down.
+// contributions of its ancestors, taken from the highest row down. `pending`
+// counts the rows holding a share not yet taken; a share halved below the
+// smallest double is 0 and is not passed on (a line of descent over about
+// 1075 generations deep), so every pending row is one the sweep will reach.
 double Computation::ancestor_sweep(int row) {
   double a = d(row);
   int pending = 0;
   auto pass_to = [&](int parent, double amount) {
-    if (parent == 0) return;
+    if (parent == 0 || amount == 0.0) return;
     if (share[parent] == 0.0) ++pending;
     share[parent] += amount;
   };
@@ -91,34 +91,16 @@ double Computation::ancestor_sweep(int row) {
   return a - 1.0;
 }
 
-// a(j, s) for every row j from the sire's oldest ancestor to his last mate,
-// then F = a(dam, s) / 2 for each of his offspring. Needs D of s and of all
-// his ancestors, which are rows not above s.
+// F = a(dam, s) / 2 for each of the sire's offspring, from his column up to
+// his last mate.
 void Computation::relationship_column(int s) {
-  const int first = oldest_ancestor[s];
   int last = s;
   for (int x : offspring[s]) last = std::max(last, dam(x));
-
-  // Down: L' e_s, the share of each ancestor in s; times D.
-  share[s] = 1.0;
-  for (int j = s; j >= first; --j) {
-    double y = share[j];
-    if (y == 0.0) continue;
-    share[j] = 0.0;
-    column[j] = y * d(j);
-    share[sire(j)] += 0.5 * y;
-    share[dam(j)] += 0.5 * y;
-  }
-  share[0] = 0.0;
-  // Up: L times that, row by row from the parents' values. Rows below
-  // `first` share no ancestor with s and hold 0.
-  for (int j = first; j <= last; ++j) column[j] += 0.5 * (column[sire(j)] + column[dam(j)]);
-
+  const std::vector<double>& a = column.compute(s, last);
   for (int x : offspring[s]) {
-    f(x) = 0.5 * column[dam(x)];
+    f(x) = 0.5 * a[dam(x)];
     known[x] = true;
   }
-  std::fill(column.begin() + first, column.begin() + last + 1, 0.0);
 }
 
 }  // namespace

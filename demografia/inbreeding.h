@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 namespace demografia {
 

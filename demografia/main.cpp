@@ -1,4 +1,4 @@
-#include "demografia.h"
-#include "program_run.h"
+#include "demografia/demografia.h"
+#include "common/program_run.h"
 
-int main() { return herd::run_program(herd::standard_console(), demografia::run); }
+int main(int argc, char** argv) { return herd::run_program(argc, argv, demografia::run); }

@@ -1,8 +1,8 @@
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 #include <string>
 
-#include "coded_pedigree_file.h"
+#include "recodifica/coded_pedigree_file.h"
 
 namespace demografia {
 
@@ -41,11 +41,12 @@ Pedigree load_pedigree(herd::InputFile& file, herd::Console& console) {
     animal.birth_year = rows[row].birth_year;
     animal.status = rows[row].status;
     animal.sex = rows[row].sex;
+    animal.tattoo = rows[row].tattoo;
     coded_after += pedigree.add(animal);
   }
   if (coded_after > 0) {
     console.notice(file.name() + ": " + std::to_string(coded_after) +
-                   " padres o madres figuran despues de su descendiente;"
+                   " padres o madres figuran despu\xE9s de su descendiente;"
                    " se toman como desconocidos");
   }
   return pedigree;

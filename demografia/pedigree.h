@@ -1,5 +1,5 @@
 // The pedigree as the demographic figures see it: one row per record of
-// genea.dat, numbered from 1 in file order (at most 5000 rows).
+// genea.dat, numbered from 1 in file order (at most herd::kMaxRecords rows).
 //
 // Parent codes are resolved to rows as the mating program resolves them: each
 // code names the row of the loaded animal with that code (the last one when
@@ -10,15 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "coded_pedigree_file.h"
-#include "console.h"
-#include "input_file.h"
+#include "recodifica/coded_pedigree_file.h"
+#include "common/console.h"
+#include "common/input_file.h"
 
 namespace demografia {
-
-inline constexpr int kMaxAnimals = recodifica::kMaxCodedAnimals;
 
 struct Animal {
   int sire = 0;  // row of the sire, 0 = unknown; always lower than the animal's row
@@ -26,6 +25,7 @@ struct Animal {
   std::int32_t birth_year = 0;
   std::int32_t status = 0;  // 1 = active
   char sex = ' ';           // 'M' male, 'F' female, anything else not recorded
+  std::string tattoo{};     // 11 characters as in genea.dat
 
   bool active() const { return status == 1; }
   bool both_parents_unknown() const { return sire == 0 && dam == 0; }
@@ -53,9 +53,9 @@ class Pedigree {
 // when none is active.
 std::vector<int> reference_population(const Pedigree& pedigree);
 
-// Reads genea.dat into a pedigree: the first 5000 records, with one notice on
-// the error stream when more follow, one when parent codes name no loaded
-// animal and one when parents are coded after their offspring.
+// Reads genea.dat into a pedigree: the first herd::kMaxRecords records, with one
+// notice on the error stream when more follow, one when parent codes name no
+// loaded animal and one when parents are coded after their offspring.
 Pedigree load_pedigree(herd::InputFile& file, herd::Console& console);
 
 }  // namespace demografia

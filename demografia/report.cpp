@@ -1,51 +1,37 @@
-#include "report.h"
+#include "demografia/report.h"
 
 #include <string_view>
 
-#include "free_line.h"
-#include "record_format.h"
-#include "record_writer.h"
+#include "common/free_line.h"
+#include "common/record_format.h"
+#include "common/record_writer.h"
+#include "common/summary_line.h"
 
 namespace demografia {
 
 namespace {
 
-constexpr int kLabelWidth = 45;
 constexpr int kPathwayLabelWidth = 12;
 
-inline constexpr herd::RecordFormat kSummaryCount{"(A45,I12)"};
-inline constexpr herd::RecordFormat kSummaryF4{"(A45,F12.4)"};
-inline constexpr herd::RecordFormat kSummaryF6{"(A45,F12.6)"};
-inline constexpr herd::RecordFormat kSummaryF2{"(A45,F12.2)"};
-inline constexpr herd::RecordFormat kSummaryUndefined{"(A45,A12)"};
+// Over the columns of kAncestorRow: the order, the tattoo, the year, the sex,
+// q, p and the cumulated p, each name ending where its field ends.
+constexpr std::string_view kAncestorHeading = "Ord  Tatuaje       A\xF1o  S           q           p   Acumulado";
 
 inline constexpr herd::RecordFormat kYearRow{"(3X,I4,I10,F10.4,F12.4,F12.6)"};
 inline constexpr herd::RecordFormat kYearRowUndefined{"(3X,I4,I10,F10.4,F12.4,A12)"};
 
+// (I4,2X,A11,2X,I4,2X,A1,3F12.6,2X,A8,1X,A11), with the 3F12.6 spelled out.
+inline constexpr herd::RecordFormat kAncestorRow{"(I4,2X,A11,2X,I4,2X,A1,F12.6,F12.6,F12.6,2X,A8,1X,A11)"};
+
 inline constexpr herd::RecordFormat kPathwayRow{"(A12,I8,F12.2)"};
 inline constexpr herd::RecordFormat kPathwayRowUndefined{"(A12,I8,A12)"};
 
-std::string left_aligned(std::string_view label, int width) {
-  std::string text(label);
-  if (static_cast<int>(text.size()) < width) text.append(static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
-}
+using herd::left_aligned;
 
-std::string count_line(std::string_view label, long long value) {
-  herd::RecordWriter out(kSummaryCount);
-  out.text(left_aligned(label, kLabelWidth)).integer(value);
-  return out.line();
-}
+std::string count_line(std::string_view label, long long value) { return herd::summary_line(label, value); }
 
-std::string real_line(std::string_view label, std::optional<double> value, const herd::RecordFormat& layout) {
-  if (!value) {
-    herd::RecordWriter out(kSummaryUndefined);
-    out.text(left_aligned(label, kLabelWidth)).text(kUndefined);
-    return out.line();
-  }
-  herd::RecordWriter out(layout);
-  out.text(left_aligned(label, kLabelWidth)).real_double(*value);
-  return out.line();
+std::string real_line(std::string_view label, std::optional<double> value, int decimals) {
+  return herd::summary_line(label, value, decimals);
 }
 
 std::string year_row(const YearRow& row) {
@@ -74,43 +60,75 @@ std::string pathway_row(const Pathway& pathway) {
   return out.line();
 }
 
-std::string free_text(std::string_view text) { return herd::FreeLine().text(text).str(); }
+// A real animal's row ends after the cumulated p; a phantom's names the
+// animal whose parent it stands for.
+std::string ancestor_row(int order, const AncestorRow& row) {
+  herd::RecordWriter out(kAncestorRow);
+  out.integer(order)
+      .text(row.tattoo)
+      .integer(row.birth_year)
+      .text(std::string_view(&row.sex, 1))
+      .real_double(row.raw)
+      .real_double(row.marginal)
+      .real_double(row.cumulated);
+  if (!row.parent_of.empty()) out.text(row.parent_of).text(row.offspring_tattoo);
+  return out.line();
+}
+
+std::string count_line(std::string_view label, std::optional<int> value) {
+  if (!value) return herd::summary_line_not_defined(label);
+  return count_line(label, static_cast<long long>(*value));
+}
+
+using herd::free_text;
 
 }  // namespace
 
 std::vector<std::string> summary_lines(const DemographicSummary& s) {
   return {
-      count_line("Animales en la genealogia", s.animals),
-      count_line("Animales de la poblacion de referencia", s.reference_animals),
-      real_line("Generaciones maximas (media)", s.maximum_generations, kSummaryF4),
-      real_line("Generaciones completas (media)", s.complete_generations, kSummaryF4),
-      real_line("Generaciones equivalentes (media)", s.equivalent_generations, kSummaryF4),
-      real_line("Consanguinidad media F", s.mean_inbreeding, kSummaryF6),
-      real_line("Incremento individual de consanguinidad", s.mean_increase, kSummaryF6),
-      real_line("Tamano efectivo realizado Ne", s.effective_size, kSummaryF2),
-      real_line("Coascendencia media", s.mean_coancestry, kSummaryF6),
-      real_line("Equivalentes genomicos de fundadores fg", s.founder_genome_equivalents, kSummaryF2),
-      count_line("Numero de fundadores", s.founders),
-      real_line("Numero efectivo de fundadores fe", s.effective_founders, kSummaryF2),
-      real_line("Intervalo generacional medio (anos)", s.generation_interval, kSummaryF2),
+      count_line("Animales en la genealog\xED" "a", s.animals),
+      count_line("Animales de la poblaci\xF3n de referencia", s.reference_animals),
+      real_line("Generaciones m\xE1ximas (media)", s.maximum_generations, 4),
+      real_line("Generaciones completas (media)", s.complete_generations, 4),
+      real_line("Generaciones equivalentes (media)", s.equivalent_generations, 4),
+      real_line("Consanguinidad media F", s.mean_inbreeding, 6),
+      real_line("Incremento individual de consanguinidad", s.mean_increase, 6),
+      real_line("Tama\xF1o efectivo realizado Ne", s.effective_size, 2),
+      real_line("Coascendencia media", s.mean_coancestry, 6),
+      real_line("Equivalentes gen\xF3micos de fundadores fg", s.founder_genome_equivalents, 2),
+      count_line("N\xFAmero de fundadores", s.founders),
+      real_line("N\xFAmero efectivo de fundadores fe", s.effective_founders, 2),
+      real_line("Intervalo generacional medio (a\xF1os)", s.generation_interval, 2),
+      real_line("N\xFAmero efectivo de antepasados fa", s.effective_ancestors, 2),
+      count_line("Antepasados elegidos", s.ancestors_chosen),
+      count_line("Antepasados que explican la mitad", s.ancestors_explaining_half),
+      real_line("Relaci\xF3n fe/fa", s.founders_to_ancestors, 2),
+      real_line("Incremento individual de coascendencia", s.mean_coancestry_increase, 6),
+      real_line("Tama\xF1o efectivo por coascendencia Nec", s.coancestry_effective_size, 2),
   };
 }
 
 std::vector<std::string> report_lines(const DemographicSummary& s) {
   std::vector<std::string> lines = {
-      free_text("ANALISIS DEMOGRAFICO DE LA POBLACION"),
+      free_text("AN\xC1LISIS DEMOGR\xC1" "FICO DE LA POBLACI\xD3N"),
       free_text(std::string(36, '-')),
       free_text(" "),
   };
   for (std::string& line : summary_lines(s)) lines.push_back(std::move(line));
 
   lines.push_back(free_text(" "));
-  lines.push_back(free_text("Ano   Animales   F medio   Gen.equiv.      DeltaF"));
+  lines.push_back(free_text("A\xF1o   Animales   F medio   Gen.equiv.      DeltaF"));
   for (const YearRow& row : s.years) lines.push_back(year_row(row));
 
   lines.push_back(free_text(" "));
-  lines.push_back(free_text("Via               N   Intervalo"));
+  lines.push_back(free_text("V\xED" "a               N   Intervalo"));
   for (const Pathway& pathway : s.pathways) lines.push_back(pathway_row(pathway));
+
+  lines.push_back(free_text(" "));
+  lines.push_back(free_text(kAncestorHeading));
+  for (std::size_t i = 0; i < s.ancestors.size(); ++i) {
+    lines.push_back(ancestor_row(static_cast<int>(i) + 1, s.ancestors[i]));
+  }
   return lines;
 }
 

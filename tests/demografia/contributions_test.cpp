@@ -1,11 +1,11 @@
-#include "contributions.h"
+#include "demografia/contributions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
-#include "pedigree_builder.h"
+#include "tests/demografia/pedigree_builder.h"
 
 namespace demografia {
 namespace {

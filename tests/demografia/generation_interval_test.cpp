@@ -1,8 +1,8 @@
-#include "generation_interval.h"
+#include "demografia/generation_interval.h"
 
 #include <gtest/gtest.h>
 
-#include "pedigree_builder.h"
+#include "tests/demografia/pedigree_builder.h"
 
 namespace demografia {
 namespace {

@@ -1,8 +1,8 @@
-#include "generations.h"
+#include "demografia/generations.h"
 
 #include <gtest/gtest.h>
 
-#include "pedigree_builder.h"
+#include "tests/demografia/pedigree_builder.h"
 
 namespace demografia {
 namespace {

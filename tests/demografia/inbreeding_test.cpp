@@ -1,10 +1,10 @@
-#include "inbreeding.h"
+#include "demografia/inbreeding.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "pedigree_builder.h"
+#include "tests/demografia/pedigree_builder.h"
 
 namespace demografia {
 namespace {
@@ -90,6 +90,34 @@ TEST_P(EachWay, RealPedigreesAgreeWithTheTabularMethod) {
     }
     EXPECT_GT(largest_f, 0.1) << file;  // the check means something only on inbred animals
   }
+}
+
+TEST_P(EachWay, ASireLineDeeperThanADoubleCanHalveGivesItsInbreeding) {
+  // Boar 1, then 1100 generations of a son of the last boar and a founder sow;
+  // the last boar's son 2203 and daughter 2205 (of a third founder sow) are
+  // half sibs, and 2206 is their offspring. Halving a path weight 1075 times
+  // underflows to 0: the sweep must still end at the last ancestor it reached.
+  std::vector<Entry> line = {{0, 0}};
+  int boar = 1;
+  for (int generation = 1; generation <= 1100; ++generation) {
+    line.push_back({0, 0});                                            // the sow
+    line.push_back({boar, static_cast<int>(line.size())});             // her son
+    boar = static_cast<int>(line.size());
+  }
+  const int last = boar;
+  line.push_back({0, 0});
+  line.push_back({last, static_cast<int>(line.size())});  // son
+  const int son = static_cast<int>(line.size());
+  line.push_back({0, 0});
+  line.push_back({last, static_cast<int>(line.size())});  // daughter
+  const int daughter = static_cast<int>(line.size());
+  line.push_back({son, daughter});
+  Pedigree p = pedigree_of(line);
+  ASSERT_EQ(p.animal_count(), 2206);
+  Inbreeding result = compute(p);
+  EXPECT_EQ(result.coefficient[2206], 0.125);
+  EXPECT_EQ(result.coefficient[son], 0.0);
+  EXPECT_EQ(result.mendelian[2206], 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inbreeding, EachWay,

@@ -2,13 +2,14 @@
 // pedigrees of data/ read from their CSV files.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 namespace demografia::testing {
 
@@ -20,9 +21,18 @@ struct Entry {
   char sex = 'M';
 };
 
+// The animal of row r has the tattoo "ES" and r in nine digits.
+inline std::string tattoo_of(int row) {
+  char tattoo[16];
+  std::snprintf(tattoo, sizeof tattoo, "ES%09d", row);
+  return tattoo;
+}
+
 inline Pedigree pedigree_of(const std::vector<Entry>& entries) {
   Pedigree pedigree;
-  for (const Entry& e : entries) pedigree.add(Animal{e.sire, e.dam, e.year, e.status, e.sex});
+  for (const Entry& e : entries) {
+    pedigree.add(Animal{e.sire, e.dam, e.year, e.status, e.sex, tattoo_of(pedigree.animal_count() + 1)});
+  }
   return pedigree;
 }
 

@@ -1,4 +1,4 @@
-#include "pedigree.h"
+#include "demografia/pedigree.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "fatal_error.h"
-#include "pedigree_builder.h"
-#include "scratch_folder.h"
+#include "common/fatal_error.h"
+#include "tests/demografia/pedigree_builder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace demografia {
 namespace {
@@ -74,7 +74,14 @@ TEST(LoadPedigree, ResolvesCodesToRowsAsTheMatingProgramDoes) {
   EXPECT_EQ(p[4].status, 2);
   EXPECT_EQ(p[3].birth_year, 2001);
   EXPECT_EQ(p[2].sex, 'F');
-  EXPECT_NE(loaded.notices.find(" 3 codigos"), std::string::npos) << loaded.notices;
+  EXPECT_NE(loaded.notices.find(" 3 c\xF3" "digos"), std::string::npos) << loaded.notices;
+}
+
+TEST(LoadPedigree, ANegativeCodeNamesNoParentEvenWhenAnAnimalCarriesIt) {
+  Loaded loaded = load(record(-2, 0, 0, 2000, '1', 'M') + record(0, 0, 0, 2000, '1', 'F') +
+                       record(3, -2, 0, 2001, '1', 'F'));
+  EXPECT_TRUE(loaded.pedigree[3].both_parents_unknown());
+  EXPECT_NE(loaded.notices.find(" 1 c"), std::string::npos) << loaded.notices;
 }
 
 TEST(LoadPedigree, AParentCodedAfterItsOffspringIsUnknownWithANotice) {
@@ -82,7 +89,7 @@ TEST(LoadPedigree, AParentCodedAfterItsOffspringIsUnknownWithANotice) {
                        record(3, 0, 0, 2000, '1', 'F'));
   EXPECT_EQ(loaded.pedigree[2].sire, 1);
   EXPECT_EQ(loaded.pedigree[2].dam, 0);
-  EXPECT_NE(loaded.notices.find(" 1 padres o madres figuran despues"), std::string::npos) << loaded.notices;
+  EXPECT_NE(loaded.notices.find(" 1 padres o madres figuran despu\xE9s"), std::string::npos) << loaded.notices;
 }
 
 TEST(LoadPedigree, OfTwoRecordsWithTheSameCodeTheLastIsTaken) {

@@ -1,10 +1,10 @@
-#include "demographic_summary.h"
+#include "demografia/demographic_summary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "pedigree_builder.h"
+#include "tests/demografia/pedigree_builder.h"
 
 namespace demografia {
 namespace {
