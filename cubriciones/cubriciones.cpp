@@ -1,0 +1,69 @@
+#include "cubriciones/cubriciones.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "apareamientos/animal_table.h"
+#include "apareamientos/relationship_matrix.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "cubriciones/participants.h"
+#include "cubriciones/plan_report.h"
+#include "cubriciones/season_plan.h"
+
+namespace cubriciones {
+
+namespace {
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*       PLAN DE CUBRICIONES        *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]",
+    "                     (revisado-2010)",
+};
+
+void show(herd::Console& console, std::string_view text) { console.line(herd::FreeLine().text(text)); }
+
+}  // namespace
+
+void run(herd::Console& console) {
+  for (std::string_view line : kBanner) show(console, line);
+
+  herd::InputFile genea("genea.dat");
+  const apareamientos::AnimalTable table = apareamientos::load_animal_table(genea, console);
+  std::optional<herd::InputFile> list;
+  if (list_exists()) list.emplace(kListFileName);
+  herd::OutputFile report("cubriciones.res", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile spreadsheet("cubriciones.csv", herd::OutputFile::Mode::replace_at_end);
+  console.line(herd::FreeLine().text("N\xFAmero de animales = ").integer(table.animal_count()));
+
+  Participants participants = list ? listed(table, *list, console) : all_active(table);
+  for (const UnusedLine& unused : participants.unused) console.line(unused_notice(unused));
+  console.line(herd::FreeLine()
+                   .text("Buscando el mejor plan para")
+                   .integer(static_cast<long long>(participants.sows.size()))
+                   .text("cerdas y")
+                   .integer(static_cast<long long>(participants.boars.size()))
+                   .text("verracos..."));
+  console.flush();
+
+  const apareamientos::RelationshipMatrix matrix(table);
+  const SeasonPlan plan = plan_season(std::move(participants), matrix);
+
+  herd::ReportSink res(report, console);
+  res.write(report_lines(plan, table));
+  herd::ReportSink csv(spreadsheet, console);
+  csv.write(csv_lines(plan, table));
+  herd::commit_together({&report, &spreadsheet});
+  res.show(summary_lines(plan));
+}
+
+}  // namespace cubriciones

@@ -1,0 +1,52 @@
+// Who takes part in the season's plan, and with what number.
+//
+// Without cubriciones.txt: every active female is to be mated once and every
+// active male may serve at most L = ceil(sows / boars) sows.
+//
+// With cubriciones.txt (found whatever its letter case): only the animals it
+// lists, one a line, (A11,4X,I4): the tattoo, then for a sow the matings to
+// plan and for a boar the most sows he may serve. Whether a line is a sow or
+// a boar comes from genea.dat. A number of 0 leaves the animal out without a
+// word; a tattoo that is not an active female or male of genea.dat, one listed
+// twice and a negative number are not used and are reported with their line.
+// A line that does not read is a field error, as in every data file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "apareamientos/animal_table.h"
+#include "common/console.h"
+#include "common/input_file.h"
+
+namespace cubriciones {
+
+inline constexpr const char* kListFileName = "cubriciones.txt";
+
+struct Participant {
+  int row = 0;              // row of genea.dat
+  std::int32_t number = 0;  // matings (sow) or most sows (boar), at least 1
+};
+
+struct UnusedLine {
+  long line = 0;
+  std::string tattoo;  // 11 characters, as written
+  std::string reason;
+};
+
+struct Participants {
+  bool from_list = false;
+  std::int32_t default_limit = 0;  // L, without the list
+  std::vector<Participant> sows;   // in code order
+  std::vector<Participant> boars;  // in code order
+  std::vector<UnusedLine> unused;  // in line order
+};
+
+Participants all_active(const apareamientos::AnimalTable& table);
+Participants listed(const apareamientos::AnimalTable& table, herd::InputFile& list, herd::Console& console);
+
+// True when the folder holds cubriciones.txt (in any letter case).
+bool list_exists();
+
+}  // namespace cubriciones

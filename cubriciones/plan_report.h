@@ -1,0 +1,39 @@
+// The lines of cubriciones.res and cubriciones.csv.
+//
+// cubriciones.res, in order:
+//   the title, its underline, a blank line and who takes part (free-form);
+//   nine summary lines, the label in columns 1-45 and the value in 46-57:
+//     (A45,I12) for counts, (A45,F12.6) for coefficients, " no definido"
+//     in the value's columns when there is nothing to measure;
+//   the planned matings in sow code order (then boar code order):
+//     (1X,A11,2X,A6,4X,A11,2X,A6,F12.6,A11)  sow tattoo and crotal, boar
+//     tattoo and crotal, fxy, and the grade of the mating evaluation;
+//   one row per boar in code order:
+//     (1X,A11,I12,I10,F12.6)  tattoo, sows planned, his limit, mean fxy;
+//   the sows left short of their matings:
+//     (1X,A11,2X,A6,I10,I14)  tattoo, crotal, matings asked, planned;
+//   with cubriciones.txt, its lines that were not used: tattoo, line, why.
+//
+// cubriciones.csv: a header line, then one line per planned mating in the same
+// order, fields separated by ";", tattoos and crotals without trailing
+// blanks, fxy with six decimals and a decimal comma.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apareamientos/animal_table.h"
+#include "cubriciones/season_plan.h"
+
+namespace cubriciones {
+
+inline constexpr const char* kCsvHeader = "Cerda;Crotal cerda;Verraco;Crotal verraco;Consanguinidad camada";
+
+std::vector<std::string> summary_lines(const SeasonPlan& plan);
+std::vector<std::string> report_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table);
+std::vector<std::string> csv_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table);
+
+// The screen line for a line of cubriciones.txt that is not used.
+std::string unused_notice(const UnusedLine& unused);
+
+}  // namespace cubriciones

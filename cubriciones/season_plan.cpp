@@ -1,0 +1,75 @@
+#include "cubriciones/season_plan.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cubriciones/plan_search.h"
+
+namespace cubriciones {
+
+PlanProblem problem_of(const Participants& participants, const apareamientos::RelationshipMatrix& matrix) {
+  PlanProblem problem;
+  problem.sows = static_cast<int>(participants.sows.size());
+  problem.boars = static_cast<int>(participants.boars.size());
+  for (const Participant& s : participants.sows) problem.matings.push_back(s.number);
+  for (const Participant& b : participants.boars) problem.limits.push_back(b.number);
+  problem.fxy.reserve(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars));
+  for (const Participant& s : participants.sows) {
+    for (const Participant& b : participants.boars) problem.fxy.push_back(matrix.fxy(s.row, b.row));
+  }
+  return problem;
+}
+
+SeasonPlan plan_season(Participants participants, const apareamientos::RelationshipMatrix& matrix) {
+  const PlanProblem problem = problem_of(participants, matrix);
+  const PlanSolution solution = best_plan(problem);
+
+  SeasonPlan plan;
+  plan.matings_planned = solution.matings;
+  std::vector<int> served(static_cast<std::size_t>(problem.boars), 0);
+  std::vector<double> boar_sum(static_cast<std::size_t>(problem.boars), 0.0);
+  double plan_sum = 0.0;
+  double random_sum = 0.0;
+  double unlimited_sum = 0.0;
+  for (int i = 0; i < problem.sows; ++i) {
+    const Participant& sow = participants.sows[static_cast<std::size_t>(i)];
+    plan.matings_asked += sow.number;
+    float least = 0.0f;
+    for (int j = 0; j < problem.boars; ++j) {
+      const float f = problem.value(i, j);
+      random_sum += f;
+      least = j == 0 ? f : std::min(least, f);
+    }
+    unlimited_sum += static_cast<double>(sow.number) * least;
+    const auto& boars = solution.boars_of_sow[static_cast<std::size_t>(i)];
+    for (int j : boars) {
+      const int boar_row = participants.boars[static_cast<std::size_t>(j)].row;
+      const float f = problem.value(i, j);
+      plan.matings.push_back({sow.row, boar_row, f, matrix.a(sow.row, boar_row)});
+      plan_sum += f;
+      ++served[static_cast<std::size_t>(j)];
+      boar_sum[static_cast<std::size_t>(j)] += f;
+    }
+    const int planned = static_cast<int>(boars.size());
+    if (planned == 0) ++plan.sows_without_boar;
+    if (planned < sow.number) plan.short_sows.push_back({sow.row, sow.number, planned});
+  }
+  for (int j = 0; j < problem.boars; ++j) {
+    const Participant& boar = participants.boars[static_cast<std::size_t>(j)];
+    BoarUse use{boar.row, boar.number, served[static_cast<std::size_t>(j)], std::nullopt};
+    if (use.planned > 0) use.mean_fxy = boar_sum[static_cast<std::size_t>(j)] / use.planned;
+    plan.boars.push_back(use);
+  }
+  if (plan.matings_planned > 0) {
+    plan.largest_fxy = solution.largest;
+    plan.mean_fxy = plan_sum / static_cast<double>(plan.matings_planned);
+  }
+  if (problem.sows > 0 && problem.boars > 0) {
+    plan.random_mean_fxy = random_sum / (static_cast<double>(problem.sows) * problem.boars);
+    plan.unlimited_mean_fxy = unlimited_sum / static_cast<double>(plan.matings_asked);
+  }
+  plan.participants = std::move(participants);
+  return plan;
+}
+
+}  // namespace cubriciones

@@ -1,0 +1,57 @@
+// The season's plan for the animals that take part: the best plan of
+// plan_search.h, with the figures that the report gives about it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "apareamientos/animal_table.h"
+#include "apareamientos/relationship_matrix.h"
+#include "cubriciones/participants.h"
+#include "cubriciones/plan_problem.h"
+
+namespace cubriciones {
+
+struct PlannedMating {
+  int sow = 0;   // rows of genea.dat
+  int boar = 0;
+  float fxy = 0.0f;
+  float a = 0.0f;  // the relationship element, for the grade
+};
+
+struct BoarUse {
+  int row = 0;
+  std::int32_t limit = 0;
+  int planned = 0;
+  std::optional<double> mean_fxy;  // none when he serves no sow
+};
+
+struct ShortSow {
+  int row = 0;
+  std::int32_t asked = 0;
+  int planned = 0;
+};
+
+struct SeasonPlan {
+  Participants participants;
+  long long matings_asked = 0;
+  long long matings_planned = 0;
+  int sows_without_boar = 0;
+  // None when undefined (no mating planned, no pair at all).
+  std::optional<double> largest_fxy;
+  std::optional<double> mean_fxy;
+  std::optional<double> random_mean_fxy;     // every pair of a sow and a boar, once
+  std::optional<double> unlimited_mean_fxy;  // each sow her least related boar
+  std::vector<PlannedMating> matings;  // sow code order, then boar code order
+  std::vector<BoarUse> boars;          // code order
+  std::vector<ShortSow> short_sows;    // sows with fewer matings than asked, code order
+};
+
+// The pairs' coefficients as a PlanProblem (sows and boars in the order of
+// the participants).
+PlanProblem problem_of(const Participants& participants, const apareamientos::RelationshipMatrix& matrix);
+
+SeasonPlan plan_season(Participants participants, const apareamientos::RelationshipMatrix& matrix);
+
+}  // namespace cubriciones

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+# Writes the end-to-end cases of cubriciones (tests/cases/cubriciones/). The
+# herds are small enough to be worked by hand: the notes give every pair's
+# relationship, the best plan and its figures, and the script checks that the
+# program's screen and cubriciones.res hold exactly those summary lines and
+# mating rows before it keeps the program's files as the expected ones.
+#
+#   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
+import os, shutil, subprocess, sys, tempfile
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'cubriciones')
+BANNER = [
+    " ************************************",
+    " *  CONTROL GENEALOGICO CERDALINA   *",
+    " *                                  *",
+    " *       PLAN DE CUBRICIONES        *",
+    " *   ---------------------------    *",
+    " *     (Maximo 5.000 animales)      *",
+    " ************************************",
+    "              [QUIRVALDOSA (DRUX,10)]",
+    "                      (revisado-2010)",
+]
+END = ["Program Completed", "Press Enter to Continue."]
+LABELS = ["Cerdas a cubrir", "Cubriciones pedidas", "Verracos disponibles", "Cubriciones planificadas",
+          "Cerdas sin verraco", "Consanguinidad de camada m\xe1xima del plan",
+          "Consanguinidad de camada media del plan", "Media de todas las parejas (al azar)",
+          "Media m\xednima posible sin l\xedmite por verraco"]
+ND = " no definido"
+
+
+def summary(counts, reals):
+    values = ["%12d" % c for c in counts] + [ND if r is None else "%12.6f" % r for r in reals]
+    return [label.ljust(45) + v for label, v in zip(LABELS, values)]
+
+
+def coded(code, sire, dam, year, status, sex, tattoo):
+    return "%6d %6d %6d %4d %s %s %11s" % (code, sire, dam, year, status, sex, tattoo)
+
+
+def crlf(lines): return b"".join(l.encode("latin-1") + b"\r\n" for l in lines)
+
+
+def tattoo(n): return "ES%09d" % n
+
+
+# The herd of every case:
+#   1 M, 2 F, 3 F  founders, not active
+#   4 M  1 x 2     boar X
+#   5 M  founder   boar Y
+#   6 F  1 x 3     sow A: half sib of X, a(A,X) = 0.25, fxy 0.125; unrelated to Y
+#   7 F  1 x 2     sow B: full sib of X, a(B,X) = 0.5, fxy 0.25; unrelated to Y
+#   8 M  founder   boar Z, only in the cases that say so (status given)
+def herd(z_status="0"):
+    return [coded(1, 0, 0, 2015, "0", "M", tattoo(1)), coded(2, 0, 0, 2015, "0", "F", tattoo(2)),
+            coded(3, 0, 0, 2015, "0", "F", tattoo(3)), coded(4, 1, 2, 2018, "1", "M", tattoo(4)),
+            coded(5, 0, 0, 2017, "1", "M", tattoo(5)), coded(6, 1, 3, 2019, "1", "F", tattoo(6)),
+            coded(7, 1, 2, 2019, "1", "F", tattoo(7)), coded(8, 0, 0, 2017, z_status, "M", tattoo(8))]
+
+
+def mating_row(sow, boar, fxy, grade):
+    t1, t2 = tattoo(sow), tattoo(boar)
+    return " %s  %s    %s  %s%12.6f%s" % (t1, t1[-6:], t2, t2[-6:], fxy, grade)
+
+
+def run(build, inputs, stdin=b"\n", args=()):
+    folder = tempfile.mkdtemp(prefix="cub-")
+    for name, data in inputs.items():
+        open(os.path.join(folder, name), "wb").write(data)
+    exe = os.path.join(build, "cubriciones", "cubriciones")
+    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
+    files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
+    shutil.rmtree(folder)
+    return p, files
+
+
+def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note=""):
+    p, files = run(build, inputs, args=args)
+    assert p.returncode == status, (name, p.returncode, p.stderr)
+    screen = p.stdout.decode("latin-1").split("\n")
+    res = files.get("cubriciones.res", b"").decode("latin-1").split("\r\n")
+    for line in screen_has:
+        assert line in screen, (name, "screen", line)
+    for line in res_has:
+        assert line in res, (name, "cubriciones.res", line)
+    d = os.path.join(ROOT, name)
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(os.path.join(d, "expected", "files"))
+    if inputs:
+        os.makedirs(os.path.join(d, "input"))
+        for fn, data in inputs.items():
+            open(os.path.join(d, "input", fn), "wb").write(data)
+    open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
+    if args:
+        open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
+    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
+    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
+    for fn, data in files.items():
+        open(os.path.join(d, "expected", "files", fn), "wb").write(data)
+
+
+def main(build):
+    genea = crlf(herd())
+
+    # Every active animal: sows A, B; boars X, Y; L = ceil(2 / 2) = 1.
+    # Giving A her best boar (Y, 0) leaves B the full sib X (0.25). The best
+    # plan is A-X (0.125, grade --) and B-Y (0, grade +++): largest 0.125,
+    # mean 0.0625; all four pairs (0.125 + 0 + 0.25 + 0) / 4 = 0.09375;
+    # each sow her least related boar: 0.
+    s = summary([2, 2, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.0])
+    case(build, "every_active_animal", {"genea.dat": genea}, 0, screen_has=s,
+         res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   ")])
+
+    # cubriciones.txt: A twice, B once, X at most 1, Y at most 2, Z (active
+    # here) with 0, a blank line, and four lines that are not used: an unknown
+    # tattoo, an inactive animal (1), B again and a negative number. Y comes
+    # among the sows' lines with a 2: whether a line is a sow or a boar comes
+    # from genea.dat, so he is a boar serving at most two.
+    # A must have two different boars: X and Y; B then Y. Largest 0.125,
+    # mean 0.125 / 3 = 0.041667; pairs 0.09375; least related: 0.
+    listing = crlf([tattoo(6) + "    2", tattoo(7) + "    1", tattoo(4) + "    1", tattoo(8) + "    0",
+                    tattoo(99) + "    1", tattoo(1) + "    1", tattoo(7) + "    3", tattoo(5) + "    2",
+                    tattoo(4) + "      -1", ""])
+    s = summary([2, 3, 2, 3, 0], [0.125, 0.125 / 3, 0.09375, 0.0])
+    case(build, "list_with_unused_lines", {"genea.dat": crlf(herd("1")), "cubriciones.txt": listing}, 0,
+         screen_has=s, res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(6, 5, 0.0, "     +++   "),
+                                    mating_row(7, 5, 0.0, "     +++   ")])
+
+    # More sows than places (the list named in capitals): X alone, at most 1.
+    # A-X (0.125) beats B-X (0.25); B is left without a boar.
+    s = summary([2, 2, 1, 1, 1], [0.125, 0.125, 0.1875, 0.1875])
+    listing = crlf([tattoo(6) + "    1", tattoo(7) + "    1", tattoo(4) + "    1"])
+    case(build, "more_sows_than_places", {"genea.dat": genea, "CUBRICIONES.TXT": listing}, 0,
+         screen_has=s, res_has=s + [mating_row(6, 4, 0.125, "     --    ")])
+
+    # No active boar: nothing can be planned and no figure is defined.
+    no_boar = crlf([l if " M " not in l else l[:26] + "0" + l[27:] for l in herd()])
+    s = summary([2, 2, 0, 0, 2], [None, None, None, None])
+    case(build, "no_active_boar", {"genea.dat": no_boar}, 0, screen_has=s, res_has=s)
+
+    # An empty genea.dat: no sow, no boar.
+    s = summary([0, 0, 0, 0, 0], [None, None, None, None])
+    case(build, "empty_pedigree", {"genea.dat": b""}, 0, screen_has=s, res_has=s)
+
+    # A letter in a number of cubriciones.txt: a field error; the outputs of an
+    # earlier run stay as they were.
+    old_res, old_csv = crlf([" plan anterior"]), crlf(["Cerda;Crotal cerda"])
+    case(build, "bad_number_keeps_old_plan",
+         {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1", tattoo(7) + "    x1"]),
+          "cubriciones.res": old_res, "cubriciones.csv": old_csv}, 16)
+
+    # No genea.dat: the banner, the message on the error stream, exit 16.
+    case(build, "missing_pedigree", {}, 16)
+
+    # Any argument: the usage, and no file is touched.
+    case(build, "argument_shows_usage", {"genea.dat": genea}, 0, args=("--ayuda",))
+
+
+if __name__ == "__main__":
+    main(os.path.abspath(sys.argv[1]))
