@@ -1,0 +1,254 @@
+#include "libro/libro.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "common/child_process.h"
+#include "common/file_names.h"
+#include "common/free_line.h"
+#include "common/version.h"
+#include "libro/historico.h"
+#include "libro/pedigree_problems.h"
+#include "libro/suite_programs.h"
+#include "libro/written_files.h"
+
+namespace libro {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kPedigreeStep[] = {"ordena", "recodifica"};
+constexpr std::string_view kMatings[] = {"apareamientos"};
+constexpr std::string_view kSeasonPlan[] = {"cubriciones"};
+constexpr std::string_view kProlificacy[] = {"prolificidad"};
+constexpr std::string_view kDemography[] = {"demografia"};
+
+struct Choice {
+  std::string_view text;
+  std::span<const std::string_view> programs;
+};
+
+// The menu's choices, numbered from 1; the number after the last one leaves.
+constexpr Choice kChoices[] = {
+    {"Ordenar y revisar la genealog\xED" "a (ordena y recodifica)", kPedigreeStep},
+    {"Apareamientos (apareamientos)", kMatings},
+    {"Plan de cubriciones de la temporada (cubriciones)", kSeasonPlan},
+    {"Prolificidad de cerdas y verracos (prolificidad)", kProlificacy},
+    {"Demograf\xED" "a de la raza (demografia)", kDemography},
+};
+constexpr int kLeave = static_cast<int>(std::size(kChoices)) + 1;
+
+// Problems of the pedigree shown on the screen; the rest are counted.
+constexpr std::size_t kProblemsShown = 20;
+
+const std::string kSeparator(52, ':');
+
+void say(herd::Console& console, std::string_view text) { console.line(herd::FreeLine().text(text)); }
+
+// A line of the banner: the text centred between two asterisks, 36 characters.
+std::string framed(std::string_view text) {
+  constexpr std::size_t kInside = 34;
+  std::size_t left = (kInside - text.size()) / 2;
+  std::string line(1, '*');
+  line.append(left, ' ').append(text).append(kInside - text.size() - left, ' ').push_back('*');
+  return line;
+}
+
+void show_banner(herd::Console& console) {
+  const std::string stars(36, '*');
+  say(console, stars);
+  say(console, framed("CONTROL GENEALOGICO CERDALINA"));
+  say(console, framed(""));
+  say(console, framed("MENU DEL LIBRO GENEALOGICO"));
+  say(console, framed("---------------------------"));
+  say(console, framed("(Maximo 5.000 animales)"));
+  say(console, framed(std::string("versi\xF3n ") + herd::kSuiteVersion));
+  say(console, stars);
+}
+
+void warn_when_no_data_here(herd::Console& console) {
+  for (std::string_view data : {"genea.txt", "genea.dat", "partos.txt"}) {
+    std::error_code error;
+    if (fs::exists(herd::resolve_file_name(data), error)) return;
+  }
+  std::error_code error;
+  console.notice("Aviso: en la carpeta " + herd::shown_path(fs::current_path(error)) +
+                 " no hay genea.txt, genea.dat ni partos.txt. libro trabaja con los ficheros de la carpeta"
+                 " en la que se arranca.");
+}
+
+void show_menu(herd::Console& console) {
+  say(console, " OPCIONES:");
+  say(console, " ");
+  for (std::size_t i = 0; i < std::size(kChoices); ++i) {
+    say(console, "      " + std::to_string(i + 1) + " - " + std::string(kChoices[i].text));
+  }
+  say(console, " ");
+  say(console, "      " + std::to_string(kLeave) + " - SALIR");
+  say(console, " ");
+  say(console, kSeparator);
+  say(console, " ");
+  say(console, "  OPCION ?? ");
+}
+
+// The number typed, or nothing for a reply that is not a whole number.
+std::optional<int> chosen_number(std::string_view reply) {
+  std::size_t start = reply.find_first_not_of(" \t");
+  std::size_t end = reply.find_last_not_of(" \t");
+  std::string_view typed = reply.substr(start, end - start + 1);
+  if (typed.empty() || typed.size() > 3) return std::nullopt;
+  int number = 0;
+  for (char digit : typed) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+  }
+  return number;
+}
+
+// The next choice; nothing at the end of the keyboard input. Empty lines are
+// passed over.
+std::optional<int> read_choice(herd::Console& console) {
+  std::string reply;
+  while (console.read_line_or_end(reply)) {
+    if (reply.find_first_not_of(" \t") == std::string::npos) continue;
+    return chosen_number(reply).value_or(-1);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> outputs_of(std::span<const std::string_view> programs) {
+  std::vector<std::string_view> outputs;
+  for (std::string_view program : programs) {
+    std::span<const std::string_view> own = suite_program(program).outputs;
+    outputs.insert(outputs.end(), own.begin(), own.end());
+  }
+  return outputs;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// Copies the reports the programs are about to replace; false when a copy
+// could not be made (the programs are then not run).
+bool keep_earlier_reports(herd::Console& console, std::span<const std::string_view> programs) {
+  KeptCopies kept = keep_copies_now(outputs_of(programs));
+  if (!kept.failure.empty()) {
+    say(console, ">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure +
+                     ". No se ejecuta " + std::string(programs.front()) + ".");
+    return false;
+  }
+  if (!kept.files.empty()) {
+    say(console, ">> Copia de los ficheros anteriores en " + herd::shown_path(kept.folder) + ": " + joined(kept.files));
+  }
+  return true;
+}
+
+std::string what_was_written(const std::vector<std::string>& written) {
+  return written.empty() ? "no ha escrito ning\xFAn fichero" : "ha escrito " + files_with_line_counts(written);
+}
+
+// Runs one program and says in a line how it ended and what it wrote. True
+// when it ended normally.
+bool run_program_of_suite(herd::Console& console, const fs::path& programs_folder, std::string_view name) {
+  const std::string program(name);
+  const fs::path file = programs_folder / herd::executable_name(name);
+  say(console, ">> Se ejecuta " + program);
+  console.flush();
+  OutputsBefore before(suite_program(name).outputs);
+  herd::ChildOutcome outcome = herd::run_child_program(file);
+  std::string written = what_was_written(before.written_since());
+  switch (outcome.kind) {
+    case herd::ChildOutcome::Kind::missing:
+      say(console, ">> No se encuentra el programa " + program + " junto a libro (" + herd::shown_path(file) +
+                       "): no se ha ejecutado.");
+      return false;
+    case herd::ChildOutcome::Kind::not_started:
+      say(console, ">> No se puede ejecutar " + herd::shown_path(file) + ": " + outcome.reason + ".");
+      return false;
+    case herd::ChildOutcome::Kind::interrupted:
+      say(console, ">> " + program + " se ha interrumpido antes de terminar; " + written + ".");
+      return false;
+    case herd::ChildOutcome::Kind::ended:
+      break;
+  }
+  if (outcome.status == 0) {
+    say(console, ">> " + program + " ha terminado bien; " + written + ".");
+    return true;
+  }
+  if (outcome.status == 16) {
+    say(console, ">> " + program + " ha terminado con un error grave (vea el mensaje de arriba); " + written + ".");
+  } else {
+    say(console, ">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) +
+                     "); " + written + ".");
+  }
+  return false;
+}
+
+std::string read_whole(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void show_pedigree_problems(herd::Console& console) {
+  PedigreeProblems found = read_pedigree_problems(read_whole(herd::resolve_file_name("infogen.res")));
+  if (!found.checked) {
+    say(console, ">> recodifica no ha revisado la genealog\xED" "a (vea los mensajes de arriba). Corrija genea.txt"
+                 " antes de continuar.");
+    return;
+  }
+  if (found.problems.empty()) {
+    say(console, ">> infogen.res no se\xF1" "ala ning\xFAn problema: puede continuar con los apareamientos.");
+    return;
+  }
+  say(console, "---------- Problemas de la genealog\xED" "a (infogen.res) ----------");
+  for (std::size_t i = 0; i < found.problems.size() && i < kProblemsShown; ++i) {
+    for (const std::string& line : found.problems[i]) console.line(line);
+  }
+  if (found.problems.size() > kProblemsShown) {
+    say(console, "... y " + std::to_string(found.problems.size() - kProblemsShown) +
+                     " problemas m\xE1s: v\xE9" "alos en infogen.res.");
+  }
+  std::size_t count = found.problems.size();
+  say(console, ">> infogen.res se\xF1" "ala " + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
+                   ". Corr\xEDjalos en genea.txt antes de continuar y vuelva a elegir la opci\xF3n 1.");
+}
+
+void run_choice(herd::Console& console, const fs::path& programs_folder, const Choice& choice) {
+  if (!keep_earlier_reports(console, choice.programs)) return;
+  for (std::string_view program : choice.programs) {
+    if (!run_program_of_suite(console, programs_folder, program)) return;
+  }
+  if (choice.programs.back() == "recodifica") show_pedigree_problems(console);
+}
+
+}  // namespace
+
+void run_menu(herd::Console& console, const fs::path& programs_folder) {
+  show_banner(console);
+  warn_when_no_data_here(console);
+  while (true) {
+    say(console, " ");
+    show_menu(console);
+    std::optional<int> choice = read_choice(console);
+    if (!choice || *choice == kLeave) return;
+    say(console, " ");
+    if (*choice < 1 || *choice > kLeave) {
+      say(console, ">> Opci\xF3n no v\xE1lida: escriba un n\xFAmero del 1 al " + std::to_string(kLeave) + ".");
+      continue;
+    }
+    run_choice(console, programs_folder, kChoices[*choice - 1]);
+  }
+}
+
+void run(herd::Console& console) { run_menu(console, herd::own_program_folder()); }
+
+}  // namespace libro
