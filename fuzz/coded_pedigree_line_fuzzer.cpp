@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "coded_pedigree_record.h"
-#include "fatal_error.h"
-#include "fuzz_check.h"
-#include "input_file.h"
-#include "scratch_folder.h"
+#include "recodifica/coded_pedigree_record.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool fits(std::int64_t value, std::int64_t low, std::int64_t high) { return valu
 
 // Writes every record whose numbers fit their columns with the recoding's
 // writer, reads the lines back and compares.
-void check_round_trip(const herd_fuzz::ScratchFolder& folder,
+void check_round_trip(const herd::testing::ScratchFolder& folder,
                       const std::vector<recodifica::CodedPedigreeRecord>& records) {
   std::string written;
   std::vector<const recodifica::CodedPedigreeRecord*> kept;
@@ -56,7 +56,7 @@ void check_round_trip(const herd_fuzz::ScratchFolder& folder,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  herd_fuzz::ScratchFolder folder;
+  herd::testing::ScratchFolder folder;
   folder.write("genea.dat", std::string_view(reinterpret_cast<const char*>(data), size));
   std::vector<recodifica::CodedPedigreeRecord> records;
   try {

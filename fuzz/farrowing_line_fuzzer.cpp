@@ -5,15 +5,15 @@
 #include <sstream>
 #include <string_view>
 
-#include "console.h"
-#include "farrowing_record.h"
-#include "fatal_error.h"
-#include "fuzz_check.h"
-#include "input_file.h"
-#include "scratch_folder.h"
+#include "common/console.h"
+#include "prolificidad/farrowing_record.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  herd_fuzz::ScratchFolder folder;
+  herd::testing::ScratchFolder folder;
   folder.write("partos.txt", std::string_view(reinterpret_cast<const char*>(data), size));
   std::istringstream keyboard;
   std::ostringstream screen, errors;

@@ -23,12 +23,12 @@
 #include <string>
 #include <string_view>
 
-#include "fatal_error.h"
-#include "fuzz_check.h"
-#include "number_format.h"
-#include "record_format.h"
-#include "record_reader.h"
-#include "record_writer.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
+#include "common/number_format.h"
+#include "common/record_format.h"
+#include "common/record_reader.h"
+#include "common/record_writer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "free_line.h"
-#include "fuzz_check.h"
-#include "number_format.h"
+#include "common/free_line.h"
+#include "fuzz/fuzz_check.h"
+#include "common/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   herd::FreeLine line;

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
-#include "fatal_error.h"
-#include "fuzz_check.h"
+#include "common/console.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

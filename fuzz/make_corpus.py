@@ -17,13 +17,11 @@ import sys
 MAX_FILE = 8192      # bytes of input file kept in a seed
 MAX_KEYBOARD = 2048  # bytes of keyboard input kept in a seed
 
-# program -> input file name as the program spells it
-PROGRAM_INPUT = {
-    "ordena": "genea.txt",
-    "recodifica": "geneaord.txt",
-    "apareamientos": "GENEA.DAT",
-    "prolificidad": "partos.txt",
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import programs as suite  # noqa: E402
+
+# program of programs.txt -> its first input file, as the program spells it
+PROGRAM_INPUT = {program.name: program.first_input for program in suite.programs()}
 
 # line-reader target -> data files it reads
 LINE_TARGET_FILES = {
@@ -34,11 +32,12 @@ LINE_TARGET_FILES = {
 
 
 def case_folders(root):
-    """Every folder under root that has an input/ folder."""
+    """Every case folder under root: one with input/ or expected/ (a case may start in an
+    empty folder, and then has no input/)."""
     for path, dirs, _files in os.walk(root):
-        if "input" in dirs:
+        if "input" in dirs or "expected" in dirs:
             yield path
-            dirs[:] = [d for d in dirs if d != "input"]
+            dirs[:] = [d for d in dirs if d not in ("input", "expected")]
 
 
 def read(path):
@@ -66,7 +65,7 @@ def program_of(case_path):
 
 def seeds_of_case(case_path):
     input_dir = os.path.join(case_path, "input")
-    files = {name: os.path.join(input_dir, name) for name in os.listdir(input_dir)
+    files = {name: os.path.join(input_dir, name) for name in (os.listdir(input_dir) if os.path.isdir(input_dir) else [])
              if os.path.isfile(os.path.join(input_dir, name))}
     keyboard_path = os.path.join(case_path, "stdin.bin")
     keyboard = read(keyboard_path) if os.path.isfile(keyboard_path) else b""
@@ -83,6 +82,10 @@ def seeds_of_case(case_path):
     if program is None:
         return
     canonical = PROGRAM_INPUT[program]
+    if canonical is None:  # a program that reads no file: its keyboard alone
+        if len(keyboard) <= MAX_KEYBOARD:
+            yield program + "_run_fuzzer", bytes([0]) + struct.pack("<H", len(keyboard)) + keyboard
+        return
     for name, path in files.items():
         if name.lower() != canonical.lower() or os.path.getsize(path) > MAX_FILE:
             continue

@@ -1,12 +1,12 @@
-#include "program_case.h"
+#include "fuzz/program_case.h"
 
 #include <map>
 #include <sstream>
 #include <string_view>
 
-#include "fatal_error.h"
-#include "fuzz_check.h"
-#include "scratch_folder.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/scratch_folder.h"
 
 namespace herd_fuzz {
 namespace {
@@ -35,6 +35,15 @@ Case split(const std::uint8_t* data, std::size_t size) {
 
 void fault(const char* what, const std::string& detail) { check_failed(what, detail); }
 
+// "genea.txt" -> "GENEA.TXT", "GENEA.DAT" -> "genea.dat".
+std::string in_other_case(std::string name) {
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
 bool is_temporary(const std::string& name) {
   return name.size() > 4 && name.front() == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0;
 }
@@ -43,9 +52,9 @@ bool is_temporary(const std::string& name) {
 
 void run_program_case(const ProgramUnderTest& program, const std::uint8_t* data, std::size_t size) {
   Case c = split(data, size);
-  ScratchFolder folder;
-  std::string input_name = c.other_case ? program.input_name_other_case : program.input_name;
-  folder.write(input_name, c.input);
+  herd::testing::ScratchFolder folder;
+  std::string input_name = c.other_case ? in_other_case(program.input_name) : program.input_name;
+  if (!input_name.empty()) folder.write(input_name, c.input);
   if (c.earlier_outputs) {
     for (const std::string& name : program.outputs) folder.write(name, kEarlierContents);
   }
@@ -64,7 +73,7 @@ void run_program_case(const ProgramUnderTest& program, const std::uint8_t* data,
   std::map<std::string, std::string> files = folder.files();
   for (const auto& [name, contents] : files) {
     if (is_temporary(name)) fault("temporary file left behind", name);
-    if (name == input_name) {
+    if (!input_name.empty() && name == input_name) {
       if (contents != c.input) fault("input file changed", name);
       continue;
     }

@@ -1,9 +1,9 @@
 // One whole run of a program, in-process, on a fuzz input that holds the
 // keyboard input and the program's input file:
 //
-//   byte 0      flags: bit 0 spells the input file name in the other letter
-//               case; bit 1 puts earlier versions of the output files in the
-//               folder first
+//   byte 0      flags: bit 0 spells the input file name with every letter in
+//               the other case; bit 1 puts earlier versions of the output
+//               files in the folder first
 //   bytes 1-2   length of the keyboard input (little-endian, cut to what is left)
 //   then        the keyboard input, then the input file
 //
@@ -22,14 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include "common/console.h"
 
 namespace herd_fuzz {
 
 struct ProgramUnderTest {
   void (*run)(herd::Console&);
-  std::string input_name;           // as the program names it
-  std::string input_name_other_case;
+  std::string input_name;            // as the program names it; empty for none
   std::vector<std::string> outputs;  // files the program writes
   bool outputs_replaced_at_end;      // a fatal error keeps earlier versions
 };

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "fatal_error.h"
-#include "fuzz_check.h"
-#include "input_file.h"
-#include "scratch_folder.h"
-#include "text_pedigree_record.h"
+#include "common/console.h"
+#include "common/fatal_error.h"
+#include "fuzz/fuzz_check.h"
+#include "common/input_file.h"
+#include "tests/support/scratch_folder.h"
+#include "ordena/text_pedigree_record.h"
 
 namespace {
 
@@ -29,9 +29,11 @@ bool fits_columns(const ordena::TextPedigreeRecord& record) {
 }
 
 // Writes every record whose numbers fit their columns, reads the lines back
-// and compares.
-void check_round_trip(const herd_fuzz::ScratchFolder& folder, const std::vector<ordena::TextPedigreeRecord>& records) {
-  std::string written;
+// and compares. The records follow an empty first line: the start of a file
+// is where a byte-order mark is skipped and UTF-16 or a spreadsheet export is
+// recognised, and a tattoo may begin with any bytes.
+void check_round_trip(const herd::testing::ScratchFolder& folder, const std::vector<ordena::TextPedigreeRecord>& records) {
+  std::string written = "\r\n";
   std::vector<const ordena::TextPedigreeRecord*> kept;
   for (const ordena::TextPedigreeRecord& record : records) {
     std::string line = ordena::text_pedigree_line(record);
@@ -42,6 +44,7 @@ void check_round_trip(const herd_fuzz::ScratchFolder& folder, const std::vector<
   }
   folder.write("again.txt", written);
   herd::InputFile again("again.txt");
+  (void)ordena::read_text_pedigree_record(again);  // the empty first line
   for (const ordena::TextPedigreeRecord* record : kept) {
     auto back = ordena::read_text_pedigree_record(again);
     herd_fuzz::check(back.has_value() && same(*back, *record), "text pedigree record does not read back",
@@ -52,7 +55,7 @@ void check_round_trip(const herd_fuzz::ScratchFolder& folder, const std::vector<
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  herd_fuzz::ScratchFolder folder;
+  herd::testing::ScratchFolder folder;
   folder.write("genea.txt", std::string_view(reinterpret_cast<const char*>(data), size));
   std::istringstream keyboard;
   std::ostringstream screen, errors;

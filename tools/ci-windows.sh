@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows programs in build-windows/ and runs every end-to-end
-# case (and the frozen conformance cases, when they are beside the project)
-# against them under Wine. Standard output is compared after turning CR LF into
-# LF; the files left in the folder are compared byte for byte.
+# Cross-builds the Windows programs (every program of programs.txt) in
+# build-windows/ and runs every end-to-end case (and the frozen conformance
+# cases, when they are beside the project) against them under Wine. Standard
+# output is compared after turning CR LF into LF; the files left in the folder
+# are compared byte for byte.
 #
 # Installs the cross compiler and Wine when they are missing (Debian, as root).
 set -euo pipefail
@@ -26,27 +27,15 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The programs: the four deliverables and any other one that has end-to-end cases.
-programs=(ordena recodifica apareamientos prolificidad)
-for folder in tests/cases/*/; do
-  [ -d "$folder" ] || continue
-  name=$(basename "$folder")
-  [[ " ${programs[*]} " == *" $name "* ]] || programs+=("$name")
+mapfile -t programs < <(python3 tools/programs.py names)
+for program in "${programs[@]}"; do  # every program is checked: one without cases fails here
+  if [ -z "$(ls -A "tests/cases/$program" 2>/dev/null)" ]; then
+    echo "ci-windows: $program is in programs.txt but tests/cases/$program holds no end-to-end case" >&2
+    exit 1
+  fi
 done
 
 install_missing
-
-# Wine's runner is not put on the PATH: the package lists where it is.
-wine=
-for file in $(dpkg -L wine64); do
-  if [[ $file == */wine64 ]] && [ -f "$file" ] && [ -x "$file" ]; then wine=$file; break; fi
-done
-if [ -z "$wine" ]; then
-  echo "ci-windows: the wine64 package has no runner" >&2
-  exit 1
-fi
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
 
 echo "== cross-building ${programs[*]} in $build"
 if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_TOOLCHAIN_FILE.*mingw-w64' "$build/CMakeCache.txt"; then
@@ -63,50 +52,49 @@ program_folder() {  # the folder holding PROGRAM.exe
   [ -n "$exe" ] && dirname "$exe"
 }
 
-# A private, quiet Wine: its own prefix in the build folder, no messages, no
-# window, no offer to install Mono or Gecko, no menu entries. One persistent
-# server for the whole run, so that each program starts quickly; it is
-# stopped on the way out.
-export WINEPREFIX
-WINEPREFIX=$build/wineprefix
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$WINEPREFIX"
-"$wineserver" -k >/dev/null 2>&1 || true  # one left over from an interrupted run
-trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
-"$wineserver" -p
-
-echo "== starting Wine (prefix $WINEPREFIX)"
-if ! timeout 300 "$wine" wineboot --init </dev/null >"$build/wineboot.log" 2>&1; then
-  echo "ci-windows: Wine did not start within 5 minutes; the end of $build/wineboot.log:" >&2
-  tail -n 20 "$build/wineboot.log" >&2
-  exit 1
-fi
+source tools/wine-session.sh
+start_wine "$build" ci-windows
 # The first program run finishes Wine's set-up: do it here, with its output
 # kept apart, so that no service started by it holds a test's output open.
-ordena_exe=$(program_folder ordena)/ordena.exe
+first_exe=$(program_folder "${programs[0]}")/${programs[0]}.exe
 warm_up=$(mktemp -d)
 status=0
-(cd "$warm_up" && timeout 120 "$wine" "$ordena_exe" </dev/null >"$build/warm-up.log" 2>&1) || status=$?
+(cd "$warm_up" && timeout 120 "$wine" "$first_exe" --version </dev/null >"$build/warm-up.log" 2>&1) || status=$?
 rm -rf "$warm_up"
-if [ "$status" -ne 16 ]; then  # no genea.txt in an empty folder: a fatal error
-  echo "ci-windows: ordena.exe in an empty folder ended with status $status, expected 16:" >&2
+if [ "$status" -ne 0 ]; then
+  echo "ci-windows: ${programs[0]}.exe --version ended with status $status, expected 0:" >&2
   tail -n 20 "$build/warm-up.log" >&2
   exit 1
 fi
 
 failures=0
 for program in "${programs[@]}"; do
-  cases=tests/cases/$program
-  [ -d "$cases" ] && [ -n "$(ls -A "$cases")" ] || continue
   echo "== end-to-end cases of $program.exe under Wine"
-  python3 tests/e2e/run_cases.py --bin "$(program_folder "$program")" --program "$program" \
-    --cases "$cases" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
+  folder=$(program_folder "$program") || { echo "ci-windows: no $program.exe in $build" >&2; exit 1; }
+  python3 tests/e2e/run_cases.py --bin "$folder" --program "$program" \
+    --cases "tests/cases/$program" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
 done
 
+echo "== hostile conditions Windows shares (a second session on genea.res, Ctrl-C at a pause) under Wine"
+hostile_programs=()
+for program in "${programs[@]}"; do
+  hostile_programs+=(--program "$program=$(program_folder "$program")/$program.exe")
+done
+python3 tests/hostile/hostile_inputs.py --runner "$wine" "${hostile_programs[@]}" || failures=$((failures + 1))
+
 echo "== conformance cases under Wine"
-tools/conformance.sh "$build" --runner "$wine" --crlf-stdout || failures=$((failures + 1))
+# Wine's start of a process fails now and then (status 1, no output, seen once in
+# some thousand starts); a fault of the program fails again, so each failed case
+# runs once more and only a second failure counts.
+conformance_log="$build/conformance-wine.log"
+if ! tools/conformance.sh "$build" --runner "$wine" --crlf-stdout | tee "$conformance_log"; then
+  failed_cases=$(sed -n 's/^FAIL \([^:]*\):.*/\1/p' "$conformance_log")
+  [ -n "$failed_cases" ] || failures=$((failures + 1))
+  for case in $failed_cases; do
+    echo "== $case once more under Wine"
+    tools/conformance.sh "$build" --runner "$wine" --crlf-stdout --case "$case" || failures=$((failures + 1))
+  done
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "ci-windows: $failures suite(s) failed under Wine" >&2

@@ -6,6 +6,13 @@ command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 command -v make >/dev/null || missing+=(make)
 command -v python3 >/dev/null || missing+=(python3)
+command -v strace >/dev/null || missing+=(strace)  # the test of the order of the system calls
+# demografia.html is checked in headless chromium through chromedriver.
+command -v chromium >/dev/null || missing+=(chromium)
+command -v chromedriver >/dev/null || missing+=(chromium-driver)
+[ -d /usr/lib/python3/dist-packages/selenium ] || missing+=(python3-selenium)
+# cubriciones' plans are checked against SciPy's exact integer programs.
+[ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
 for extra in "$@"; do

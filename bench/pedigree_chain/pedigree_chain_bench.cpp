@@ -1,21 +1,21 @@
-// Times ordena and recodifica, run in-process, on a generated 5000-animal herd
-// in a scratch folder:
+// Times ordena and recodifica, run in-process, on the genea.txt of a herd from
+// the herd generator (seed 1, as the benchmark table's) in a scratch folder:
 //   pedigree_chain_bench [ANIMALS [ROUNDS]]
 // Prints the fastest and the median time of each program in milliseconds.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
-#include "bench_herd.h"
-#include "console.h"
-#include "ordena.h"
-#include "recodifica.h"
+#include "common/console.h"
+#include "ordena/ordena.h"
+#include "recodifica/recodifica.h"
+#include "tests/support/scratch_folder.h"
+#include "tools/herd_generator/generate.h"
+#include "tools/herd_generator/herd_files.h"
 
 namespace {
 
@@ -39,11 +39,10 @@ void show(const char* name, std::vector<double> times) {
 int main(int argc, char** argv) {
   int animals = argc > 1 ? std::atoi(argv[1]) : 5000;
   int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  auto previous = std::filesystem::current_path();
-  auto folder = std::filesystem::temp_directory_path() / "pedigree_chain_bench";
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  std::ofstream("genea.txt", std::ios::binary) << bench::make_genea_txt(animals, 1);
+  herd::testing::ScratchFolder folder;
+  herd_generator::HerdOptions options;
+  options.animals = animals;
+  folder.write("genea.txt", herd_generator::genea_txt(herd_generator::generate_herd(options).herd));
 
   std::vector<double> ordena_ms, recodifica_ms;
   for (int round = 0; round < rounds; ++round) {
@@ -53,8 +52,5 @@ int main(int argc, char** argv) {
   std::cout << animals << " animals, " << rounds << " rounds\n";
   show("ordena", ordena_ms);
   show("recodifica", recodifica_ms);
-
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
   return 0;
 }

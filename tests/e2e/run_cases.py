@@ -5,10 +5,12 @@
                  [--crlf-stdout] [--keep DIR]
 
 Each case is a folder CASE/ holding input/ (the files in the working folder before
-the run; may be absent), stdin.bin (the keyboard input; empty when absent) and
-expected/ with status (the exit status), stdout.bin (the screen) and files/ (every
-file left in the working folder after the run). The program runs in a fresh
-temporary folder; exit status, standard output and every file must be equal.
+the run; may be absent), stdin.bin (the keyboard input; empty when absent), args
+(the command-line arguments, one a line; none when absent) and
+expected/ with status (the exit status), stdout.bin (the screen), files/ (every
+file left in the working folder after the run) and, when present, unchecked (the
+names, one a line, of files that must be left but whose bytes other tests check).
+The program runs in a fresh temporary folder; exit status, standard output and every file must be equal.
 Standard error is not compared. Ends with "N passed, M failed". A folder that
 holds the cases of several programs (named PROGRAM-N, each with a case.json)
 runs only those of --program.
@@ -50,8 +52,9 @@ def run_case(case, exe, args):
                 else:
                     shutil.copyfile(src, os.path.join(folder, name))
         stdin = read(os.path.join(case, "stdin.bin"))
+        arguments = read(os.path.join(case, "args")).decode("latin-1").splitlines()
         try:
-            p = subprocess.run(args.runner + [exe], cwd=folder, input=stdin,
+            p = subprocess.run(args.runner + [exe] + arguments, cwd=folder, input=stdin,
                                capture_output=True, timeout=120)
         except subprocess.TimeoutExpired:
             return ["no answer in 120 s"]
@@ -65,6 +68,9 @@ def run_case(case, exe, args):
             problems.append("standard output: " + first_diff(want_out, stdout))
         want = files_of(os.path.join(case, "expected", "files"))
         got = files_of(folder)
+        for name in read(os.path.join(case, "expected", "unchecked")).decode().split():
+            if got.pop(name, None) is None:
+                problems.append("%s: missing" % name)
         for name in sorted(set(want) | set(got)):
             if name not in got:
                 problems.append("%s: missing" % name)

@@ -8,34 +8,39 @@ keyboard input. Whatever the input, a run must:
     never by a signal or a sanitizer report;
   - after a fatal error, say on the error stream, in Spanish, which file (or
     the keyboard) is at fault and what the fault is;
-  - after a fatal error, leave every earlier output file as it was (the
-    mating program's genea.res, written as it goes, keeps whole lines);
+  - after a fatal error, leave every earlier output file as it was (a program
+    that writes as it goes, like the mating program's genea.res, keeps whole
+    lines);
   - never change its input files, and show the end prompt.
+
+The programs are those of programs.txt; what a case needs to know of each one
+(its files, the keys that end it, a small valid input, ...) comes from its
+program.json (see tools/programs.py). A listed program without its --program
+path, or without a fact a case needs, fails the run.
 
     hostile_inputs.py --program ordena=PATH --program recodifica=PATH ...
 """
 import argparse
 import os
 import random
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import programs as suite  # noqa: E402
 
 TIME_LIMIT = 120  # seconds for one run; the largest input (5000 animals) takes about one
 EARLIER = b"earlier results of an earlier run\r\n"
 END_PROMPT = b"Program Completed\nPress Enter to Continue.\n"
 DIRECTORY = object()  # a folder in place of a file
 # Words of which a fatal message must hold one when the fault is not fixed in advance.
-ANY_FAULT = ("lectura", "campo", "no valido", "demasiado grande", "ordenados")
-
-# Input files and outputs of each program.
-INPUT = {"ordena": "genea.txt", "recodifica": "geneaord.txt", "apareamientos": "GENEA.DAT",
-         "prolificidad": "partos.txt"}
-OUTPUTS = {"ordena": ["geneaord.txt"], "recodifica": ["genea.dat", "infogen.res"],
-           "apareamientos": ["genea.res"], "prolificidad": ["infopar.res"]}
-# Keyboard that leaves each program at its first chance.
-QUIT = {"ordena": b"\n", "recodifica": b"\n", "apareamientos": b"9\n\n", "prolificidad": b"\n"}
+ANY_FAULT = ("lectura", "campo", "no v\u00e1lido", "demasiado grande", "ordenados", "columnas fijas")
+PROGRAMS = {program.name: program for program in suite.programs()}
 
 
 # ---- well-formed lines of each input file ---------------------------------------------------
@@ -61,29 +66,26 @@ def lines(records, ending=b"\r\n"):
     return b"".join(r + ending for r in records)
 
 
-def small_pedigree(count=6):
-    """Text pedigree lines in birth order: two founders, then offspring of them."""
-    out = [pedigree_line("ES000000001", sex="M", year=1999), pedigree_line("ES000000002", sex="F", year=1999)]
-    for i in range(3, count + 1):
-        out.append(pedigree_line(f"ES{i:09d}", "ES000000001", "ES000000002", day=i % 28 + 1, year=2000,
-                                 sex="MF"[i % 2]))
-    return out
+def sample(program):
+    """The program's small valid first input, one bytes object a line."""
+    return [line.encode("latin-1") for line in PROGRAMS[program].need("sample")]
 
 
-def small_coded(count=6):
-    out = [coded_line(1, sex="M"), coded_line(2, sex="F")]
-    out += [coded_line(i, 1, 2, 2001, sex="MF"[i % 2]) for i in range(3, count + 1)]
-    return out
+def quit_keys(program):
+    return PROGRAMS[program].quit_keys
 
 
-def small_farrowings(count=6):
-    return [farrowing_line(f"C{i % 4}", f"T{i % 4}", "BOAR1" if i % 2 else "BOAR2") for i in range(count)]
+def keyboard_end_status(program):
+    """The exit status when the keyboard ends before the keys that quit: 0 for a program that
+    asks nothing but Enter at its end prompt, else what its program.json says."""
+    facts = PROGRAMS[program]
+    return 0 if facts.need("quit") == "\n" else facts.need("keyboard_end_status")
 
 
-def well_formed(program, count=6):
-    make = {"ordena": small_pedigree, "recodifica": small_pedigree, "apareamientos": small_coded,
-            "prolificidad": small_farrowings}[program]
-    return make(count)
+def many(program, count):
+    """A valid first input of `count` records."""
+    record = PROGRAMS[program].need("record")
+    return [record.format(n=n).encode("latin-1") for n in range(1, count + 1)]
 
 
 def garbage(seed, size):
@@ -98,26 +100,39 @@ class Case:
     one must be in the error message when the run is fatal; `check` looks at the folder."""
 
     def __init__(self, program, name, files, keyboard=None, status=None, names=None, fault=(),
-                 check=None, notice=None, earlier=True, read_only_folder=False):
+                 check=None, notice=None, earlier=True, read_only_folder=False, condition=None):
+        facts = PROGRAMS[program]
         self.program, self.name, self.files = program, name, files
-        self.keyboard = QUIT[program] if keyboard is None else keyboard
+        self.condition = condition or Condition()
+        self.keyboard = quit_keys(program) if keyboard is None else keyboard
         self.status, self.fault, self.check, self.notice = status, fault, check, notice
-        self.names = names if names is not None else [INPUT[program]]
+        self.names = names if names is not None else [facts.first_input]
         self.earlier, self.read_only_folder = earlier, read_only_folder
+        self.outputs = facts.need("outputs")
+        self.replaced_at_end = facts.need("outputs_replaced_at_end")
 
 
 def cases():
     found = []
-    for program in INPUT:
-        found += cases_of(program)
-    found += dialogue_cases()
+    for program in PROGRAMS:
+        found += cases_of(program) + EXTRA_CASES.get(program, lambda: [])()
+    found += condition_cases()
     return found
 
 
 def cases_of(program):
-    source = INPUT[program]
-    good = well_formed(program)
-    out = []
+    """The cases every program meets, from the facts of its program.json."""
+    facts = PROGRAMS[program]
+    source = facts.first_input
+    outputs = facts.need("outputs")
+    # A keyboard of binary garbage: whatever it answers, the run ends cleanly.
+    files = {source: lines(sample(program))} if source else {}
+    out = [Case(program, "keyboard of binary garbage", dict(files), keyboard=garbage(7, 200) + b"\n",
+                names=[name for name in (source, "teclado") if name],
+                fault=ANY_FAULT + ("no es un n\u00famero", "se ha acabado"))]
+    if source is None:
+        return out + outputs_cases(program, {})
+    good = sample(program)
 
     # Binary garbage: whatever it reads as, the run ends cleanly.
     for seed in (1, 2, 3):
@@ -125,55 +140,27 @@ def cases_of(program):
                         fault=ANY_FAULT))
 
     # NUL bytes in a number column: a field error naming the file and the line.
-    column = {"ordena": 46, "recodifica": 46, "apareamientos": 1, "prolificidad": 61}[program]
     broken = bytearray(good[2])
-    broken[column - 1] = 0
+    broken[facts.need("number_column") - 1] = 0
     out.append(Case(program, "NUL byte in a number column", {source: lines(good[:2] + [bytes(broken)] + good[3:])},
-                    status=16, fault=("linea 3",)))
-    # NUL bytes in an identifier are data, copied byte for byte.
-    if program in ("ordena", "prolificidad"):
-        nul_tattoo = bytearray(good[-1])
-        nul_tattoo[3] = 0
-        out.append(Case(program, "NUL byte in an identifier", {source: lines(good[:-1] + [bytes(nul_tattoo)])},
-                        status=0, check=output_contains(OUTPUTS[program][0], bytes(nul_tattoo[:11]))))
+                    status=16, fault=("l\u00ednea 3",)))
 
     # A line of one megabyte: the columns after the layout are ignored.
     long_line = good[-1] + b" " * (1 << 20)
     out.append(Case(program, "1 MB line", {source: lines(good[:-1] + [long_line])}, status=0))
     # A megabyte of letters on one line: a field error, or a lone long record.
     out.append(Case(program, "1 MB line of letters", {source: lines(good + [b"Z" * (1 << 20)])},
-                    status=16, fault=("lectura", "campo", "no valido")))
+                    status=16, fault=("lectura", "campo", "no v\u00e1lido")))
 
     # CR-only line endings: a single line as far as the file goes (lines end at LF).
     out.append(Case(program, "CR-only line endings", {source: lines(good, b"\r")}, fault=ANY_FAULT))
 
     # More records than the program takes: the first 5000, one notice naming the file.
-    big = well_formed(program, 6000)
-    took_5000 = {"ordena": line_count("geneaord.txt", 5000), "recodifica": line_count("genea.dat", 5000),
-                 "apareamientos": screen_holds(b" Numero de animales =  5000\n"),
-                 "prolificidad": screen_holds(b"")}[program]
-    out.append(Case(program, "6000-line file", {source: lines(big)}, status=0,
-                    notice=("5000", source.lower()), check=took_5000))
+    out.append(Case(program, "6000-line file", {source: lines(many(program, 6000))}, status=0,
+                    notice=("5000", source.lower()), check=read_to_the_limit(facts.need("at_limit"))))
 
-    # Numbers at the edge of what their columns hold, and beyond what their variables hold.
-    if program in ("ordena", "recodifica"):
-        widest = pedigree_line("ES000000099", day=99, month=99, year=9999)
-        out.append(Case(program, "widest numbers of the columns", {source: lines(good + [widest])}, status=0))
-    if program == "prolificidad":
-        # A real beyond single precision reads as infinity, not as a field error.
-        out.append(Case(program, "real too large for single precision",
-                        {source: lines(good + [farrowing_line("C9", "T9", "B9", weaned="9E+99")])},
-                        status=0, check=output_contains("infopar.res", b"Inf")))
-        heavy = [farrowing_line("C1", "T1", "B1", weaned="99.99") for _ in range(200)]
-        out.append(Case(program, "sums too wide for their columns", {source: lines(heavy)}, status=0,
-                        check=output_contains("infopar.res", b"*****")))
-    if program == "apareamientos":
-        wild = [coded_line(999999, 888888, -99999, 9999, sex="F"), coded_line(-5, 999999, 999999, -999)]
-        out.append(Case(program, "codes outside the table", {source: lines(good + wild)},
-                        keyboard=b"1\n2\n3\n6\n7\n9\n\n", status=0))
-
-    # No keyboard at all: the end prompt goes on at the end of input.
-    if program != "apareamientos":
+    # No keyboard at all: a program that asks only at its end prompt goes on at the end of input.
+    if facts.need("quit") == "\n":
         out.append(Case(program, "keyboard empty at the end prompt", {source: lines(good)}, keyboard=b"", status=0))
 
     # A missing input file: fatal before any output is touched.
@@ -181,20 +168,70 @@ def cases_of(program):
     # The input name taken by a folder.
     out.append(Case(program, "input name is a folder", {source: DIRECTORY}, status=16,
                     fault=("carpeta", "no se puede abrir")))
+    return out + outputs_cases(program, {source: lines(good)})
 
-    # Outputs that cannot be written.
-    for output in OUTPUTS[program]:
-        out.append(Case(program, f"output {output} is a folder", {source: lines(good), output: DIRECTORY},
+
+def outputs_cases(program, files):
+    """Outputs that cannot be written."""
+    outputs = PROGRAMS[program].need("outputs")
+    out = []
+    for output in outputs:
+        out.append(Case(program, f"output {output} is a folder", dict(files, **{output: DIRECTORY}),
                         status=16, names=[output], fault=("carpeta", "no se puede", "no admite")))
-    out.append(Case(program, "read-only output folder", {source: lines(good)}, status=16,
-                    names=OUTPUTS[program][:1], fault=("no admite", "no se puede", "permiso"),
-                    read_only_folder=True, earlier=False))
+    if outputs:
+        out.append(Case(program, "read-only output folder", dict(files), status=16,
+                        names=outputs[:1], fault=("no admite", "no se puede", "permiso"),
+                        read_only_folder=True, earlier=False))
     return out
+
+
+# ---- cases of one program, beyond those every program meets ------------------------------
+
+def nul_in_identifier(program):
+    """NUL bytes in an identifier are data, copied byte for byte into the first output."""
+    good = sample(program)
+    nul_tattoo = bytearray(good[-1])
+    nul_tattoo[3] = 0
+    return Case(program, "NUL byte in an identifier", {PROGRAMS[program].first_input: lines(good[:-1] + [bytes(nul_tattoo)])},
+                status=0, check=output_contains(PROGRAMS[program].need("outputs")[0], bytes(nul_tattoo[:11])))
+
+
+def widest_dates(program):
+    """Numbers at the edge of what their columns hold."""
+    widest = pedigree_line("ES000000099", day=99, month=99, year=9999)
+    return Case(program, "widest numbers of the columns",
+                {PROGRAMS[program].first_input: lines(sample(program) + [widest])}, status=0)
+
+
+def ordena_cases():
+    # A pause at the end of the keyboard goes on: the year-zero pause.
+    return [nul_in_identifier("ordena"), widest_dates("ordena"),
+            Case("ordena", "keyboard ends at a pause", {"genea.txt": lines([b""] + sample("ordena"))},
+                 keyboard=b"", status=0)]
+
+
+def prolificidad_cases():
+    good = sample("prolificidad")
+    # A real beyond single precision reads as infinity, not as a field error.
+    heavy = [farrowing_line("C1", "T1", "B1", weaned="99.99") for _ in range(200)]
+    return [nul_in_identifier("prolificidad"),
+            Case("prolificidad", "real too large for single precision",
+                 {"partos.txt": lines(good + [farrowing_line("C9", "T9", "B9", weaned="9E+99")])},
+                 status=0, check=output_contains("infopar.res", b"Inf")),
+            Case("prolificidad", "sums too wide for their columns", {"partos.txt": lines(heavy)}, status=0,
+                 check=output_contains("infopar.res", b"*****"))]
+
+
+def apareamientos_cases():
+    # Codes beyond what the table holds.
+    wild = [coded_line(999999, 888888, -99999, 9999, sex="F"), coded_line(-5, 999999, 999999, -999)]
+    return [Case("apareamientos", "codes outside the table", {"GENEA.DAT": lines(sample("apareamientos") + wild)},
+                 keyboard=b"1\n2\n3\n6\n7\n9\n\n", status=0)] + dialogue_cases()
 
 
 def dialogue_cases():
     """The mating program's keyboard ending in the middle of a dialogue."""
-    pedigree = {"GENEA.DAT": lines(small_coded())}
+    pedigree = {"GENEA.DAT": lines(sample("apareamientos"))}
     out = []
     for keyboard, where in [(b"", "the first menu"), (b"1\n", "the menu after an option"),
                             (b"4\n", "the mode question"), (b"4\n1\n", "the tattoo prompt"),
@@ -207,12 +244,230 @@ def dialogue_cases():
     out.append(Case("apareamientos", "menu reply too large", dict(pedigree), keyboard=b"99999999999\n",
                     status=16, names=["teclado"], fault=("demasiado grande",)))
     out.append(Case("apareamientos", "1 MB reply at the menu", dict(pedigree), keyboard=b"7" * (1 << 20) + b"x\n",
-                    status=16, names=["teclado"], fault=("no es un numero",), check=short_message()))
-    out.append(Case("apareamientos", "menu reply of binary garbage", dict(pedigree),
-                    keyboard=garbage(7, 200) + b"\n", names=["teclado"], fault=("no es un numero", "se ha acabado")))
-    # A pause at the end of the keyboard goes on: ordena's year-zero pause.
-    out.append(Case("ordena", "keyboard ends at a pause", {"genea.txt": lines([b""] + small_pedigree())},
-                    keyboard=b"", status=0))
+                    status=16, names=["teclado"], fault=("no es un n\u00famero",), check=short_message()))
+    return out
+
+
+EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
+               "apareamientos": apareamientos_cases, "prolificidad": prolificidad_cases}
+
+
+# ---- hostile conditions: the system around the run -------------------------------------------
+
+class Condition:
+    """The system around a run, plain by default. A condition may change the child before the
+    program starts, drive the run itself and look at the folder afterwards."""
+    screen = True          # the whole screen is read, so it ends with the end prompt
+    errors = True          # the error stream is read
+    signal = None          # the signal that is to end the run
+    needs_reference = False  # verify() compares with the outputs of a run under no condition
+    under_runner = False   # the same risk exists on Windows: run it under --runner too
+
+    def prepare(self):
+        """In the child, before the program starts."""
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.reference = reference
+        done = subprocess.run(argv, cwd=folder, input=keyboard, capture_output=True, timeout=TIME_LIMIT,
+                              preexec_fn=in_child)
+        return done.returncode, done.stdout, done.stderr
+
+    def verify(self, folder, stdout, stderr):
+        return None
+
+    def same_outputs_as_a_normal_run(self, folder):
+        for name, data in self.reference.items():
+            if read_file(folder, name) != data:
+                return f"{name} differs from the one a normal run writes"
+        return None
+
+
+SCREEN_TEXT = (b"CONTROL GENEALOGICO", b"Press Enter", b"Program Completed", b"Aviso", b"Error")
+
+
+class ClosedStreams(Condition):
+    """Standard streams closed when the program starts (<&-, >&-, 2>&-). Not under Wine, whose
+    own files take the closed numbers before the program starts."""
+
+    def __init__(self, *descriptors):
+        self.descriptors = descriptors
+        self.screen, self.errors = 1 not in descriptors, 2 not in descriptors
+
+    def prepare(self):
+        for descriptor in self.descriptors:
+            os.close(descriptor)
+
+    def verify(self, folder, stdout, stderr):
+        for name in os.listdir(folder):
+            data = read_file(folder, name) or b""
+            for text in SCREEN_TEXT:
+                if text in data:
+                    return f"screen text {text!r} landed in {name}"
+        return None
+
+
+class FileSizeLimit(Condition):
+    """ulimit -f: no file may grow beyond a size. `between` names two outputs: the limit is
+    put between their normal sizes, so that the first fits and the second does not."""
+
+    def __init__(self, size=1000, between=None):
+        self.size, self.between = size, between
+        self.needs_reference = between is not None
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        if self.between:
+            small, large = (len(reference[name]) for name in self.between)
+            assert small < large, f"{self.between[0]} must be smaller than {self.between[1]} here"
+            self.size = (small + large) // 2
+        return super().run(argv, folder, keyboard, in_child, reference)
+
+    def prepare(self):
+        resource.setrlimit(resource.RLIMIT_FSIZE, (self.size, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+
+
+class ScreenClosedByItsReader(Condition):
+    """The screen piped to a pager that quits after the first bytes (| head -c 100)."""
+    screen = False
+    needs_reference = True
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.reference = reference
+        with subprocess.Popen(argv, cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, preexec_fn=in_child) as process:
+            process.stdin.write(keyboard)
+            process.stdin.close()
+            first = process.stdout.read(100)
+            process.stdout.close()
+            errors = process.stderr.read()
+            return process.wait(timeout=TIME_LIMIT), first, errors
+
+    def verify(self, folder, stdout, stderr):
+        return self.same_outputs_as_a_normal_run(folder)
+
+
+def wait_for(test, what, seconds=60):
+    deadline = time.monotonic() + seconds
+    while not test():
+        if time.monotonic() > deadline:
+            raise subprocess.TimeoutExpired(what, seconds)
+        time.sleep(0.02)
+
+
+class ScreenFile:
+    """A program's screen kept in a file outside the folder, read while it runs."""
+
+    def __init__(self):
+        self.file = tempfile.TemporaryFile()
+
+    def holds(self, text):
+        self.file.seek(0)
+        return text in self.file.read()
+
+    def read(self):
+        self.file.seek(0)
+        return self.file.read()
+
+
+# A Windows program ended by Ctrl-C ends with STATUS_CONTROL_C_EXIT, of which Wine passes on the
+# low byte.
+WINDOWS_INTERRUPTED = 0xC000013A & 0xFF
+
+
+class Interrupt(Condition):
+    """A signal while the program waits at a pause (Ctrl-C, kill, the terminal closed). Wine
+    turns SIGINT into the console's Ctrl-C event of a Windows program."""
+    screen = False
+
+    def __init__(self, signal_number, at=b"Press Enter to Continue."):
+        self.signal, self.at = signal_number, at
+        self.under_runner = signal_number == signal.SIGINT
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        screen = ScreenFile()
+        with subprocess.Popen(argv, cwd=folder, stdin=subprocess.PIPE, stdout=screen.file,
+                              stderr=subprocess.PIPE, preexec_fn=in_child) as process:
+            wait_for(lambda: screen.holds(self.at), "the pause")
+            process.send_signal(self.signal)
+            return process.wait(timeout=TIME_LIMIT), screen.read(), process.stderr.read()
+
+
+class SecondSession(Condition):
+    """The run is a second session started in the folder of a first one that waits at its
+    menu. The first one, given `first_keyboard` afterwards, must write what a lone session
+    writes."""
+    needs_reference = True
+    under_runner = True
+
+    def __init__(self, first_keyboard, menu=b"9 - SALIR"):
+        self.first_keyboard, self.menu = first_keyboard, menu
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.reference = reference
+        screen = ScreenFile()
+        with subprocess.Popen(argv, cwd=folder, stdin=subprocess.PIPE, stdout=screen.file,
+                              stderr=subprocess.DEVNULL) as first:
+            try:
+                wait_for(lambda: screen.holds(self.menu), "the first session's menu")
+                second = subprocess.run(argv, cwd=folder, input=keyboard, capture_output=True,
+                                        timeout=TIME_LIMIT, preexec_fn=in_child)
+            finally:
+                first.stdin.write(self.first_keyboard)
+                first.stdin.close()
+                self.first_status = first.wait(timeout=TIME_LIMIT)
+        return second.returncode, second.stdout, second.stderr
+
+    def verify(self, folder, stdout, stderr):
+        if self.first_status != 0:
+            return f"the first session ended with {self.first_status}"
+        return self.same_outputs_as_a_normal_run(folder)
+
+
+# Keys that make a sizeable screen, where the keys that quit make almost none.
+SCREEN_KEYBOARD = {"apareamientos": b"1\n2\n3\n9\n\n"}
+
+
+def condition_cases():
+    out = []
+    for program, facts in PROGRAMS.items():
+        source = facts.first_input
+        # Sizeable outputs and a notice on the error stream; a small input.
+        big = {source: lines(many(program, 6000))} if source else {}
+        small = {source: lines(sample(program))} if source else {}
+        keyboard = SCREEN_KEYBOARD.get(program, quit_keys(program))
+        # The next file opened takes a closed stream's number. A small input is read and closed
+        # before the output is opened; the large one stays open, so that the output takes the
+        # error stream's number, where the notice of the ignored records goes.
+        for closed, files in (((0,), small), ((1,), small), ((2,), big), ((1, 2), big)):
+            names = " and ".join(("standard input", "standard output", "standard error")[d] for d in closed)
+            status = keyboard_end_status(program) if closed == (0,) else 0
+            out.append(Case(program, f"{names} closed", dict(files), keyboard=keyboard,
+                            status=status, names=["teclado"], fault=("se ha acabado",),
+                            condition=ClosedStreams(*closed)))
+        outputs = facts.need("outputs")
+        if outputs:
+            in_place = not facts.need("outputs_replaced_at_end")
+            out.append(Case(program, "file-size limit", dict(big), keyboard=keyboard, status=16,
+                            names=outputs, fault=("tama\xf1o m\xe1ximo",), earlier=not in_place,
+                            check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
+        out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
+                        condition=ScreenClosedByItsReader()))
+
+    # Repeated tattoos: a report far larger than the coded pedigree, and a screen of warnings.
+    repeated = {"geneaord.txt": lines([pedigree_line(f"ES{i // 2:09d}", day=i % 28 + 1) for i in range(5000)])}
+    out.append(Case("recodifica", "room for genea.dat but not for infogen.res", dict(repeated), status=16,
+                    names=["infogen.res"], fault=("tama\xf1o m\xe1ximo",),
+                    condition=FileSizeLimit(between=("genea.dat", "infogen.res"))))
+    out.append(Case("recodifica", "screen closed by its reader after 64 KB of warnings", dict(repeated), status=0,
+                    check=screen_holds(b""), condition=ScreenClosedByItsReader()))
+
+    year_zero = {"genea.txt": lines([b""] + sample("ordena"))}
+    for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        out.append(Case("ordena", f"{signal.Signals(signal_number).name} at the year-zero pause", dict(year_zero),
+                        condition=Interrupt(signal_number)))
+
+    out.append(Case("apareamientos", "second session in the same folder", {"GENEA.DAT": lines(sample("apareamientos"))},
+                    keyboard=b"1\n9\n\n", status=16, names=["genea.res"], fault=("en uso por otra sesi\xf3n",),
+                    earlier=False, condition=SecondSession(first_keyboard=b"1\n9\n\n")))
     return out
 
 
@@ -225,6 +480,14 @@ def line_count(name, count):
             return f"{name} holds {found} lines, expected {count}"
         return None
     return check
+
+
+def read_to_the_limit(at_limit):
+    if "screen" in at_limit:
+        return screen_holds(at_limit["screen"].encode("latin-1"))
+    if "lines" in at_limit:
+        return line_count(at_limit["file"], at_limit["lines"])
+    return output_contains(at_limit["file"], at_limit["holds"].encode("latin-1"))
 
 
 def screen_holds(expected):
@@ -289,16 +552,17 @@ def can_drop_root(binaries):
         return False
 
 
-def run_case(case, binary):
+def run_case(case, binary, runner=()):
     folder = tempfile.mkdtemp(prefix="herd-hostile-")
     try:
-        return run_in(case, binary, folder)
+        return run_in(case, binary, folder, runner)
     finally:
         os.chmod(folder, 0o755)
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def run_in(case, binary, folder):
+def set_up(case, folder):
+    """Puts the case's files and the earlier outputs in the folder; gives both."""
     inputs = {}
     for name, data in case.files.items():
         path = os.path.join(folder, name)
@@ -310,27 +574,53 @@ def run_in(case, binary, folder):
             inputs[name] = data
     earlier = {}
     if case.earlier:
-        for name in OUTPUTS[case.program]:
+        for name in case.outputs:
             if name not in case.files:
                 with open(os.path.join(folder, name), "wb") as f:
                     f.write(EARLIER)
                 earlier[name] = EARLIER
+    return inputs, earlier
+
+
+def normal_outputs(case, argv):
+    """The outputs the case's program leaves after the same run under no hostile condition."""
+    folder = tempfile.mkdtemp(prefix="herd-hostile-reference-")
+    try:
+        set_up(case, folder)
+        subprocess.run(argv, cwd=folder, input=case.keyboard, capture_output=True, timeout=TIME_LIMIT)
+        return {name: read_file(folder, name) for name in case.outputs}
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def run_in(case, binary, folder, runner=()):
+    argv = list(runner) + [binary]
+    condition = case.condition
+    reference = normal_outputs(case, argv) if condition.needs_reference else None
+    inputs, earlier = set_up(case, folder)
     drop_to = None
     if case.read_only_folder:
         os.chmod(folder, 0o555)
         if is_root():
             drop_to = NOBODY  # permissions do not bind root: run this one as nobody
 
+    def in_child():
+        if drop_to:
+            become(drop_to)
+        condition.prepare()
+
     try:
-        done = subprocess.run([binary], cwd=folder, input=case.keyboard, capture_output=True, timeout=TIME_LIMIT,
-                              preexec_fn=(lambda: become(drop_to)) if drop_to else None)
+        status, stdout, stderr = condition.run(argv, folder, case.keyboard, in_child, reference)
     except subprocess.TimeoutExpired:
         return [f"no end after {TIME_LIMIT} s (hang)"]
     faults = []
-    status, stdout, stderr = done.returncode, done.stdout, done.stderr
     message = stderr.decode("latin-1")
     lowered = message.lower()
-    if status < 0:
+    if condition.signal is not None:
+        expected = WINDOWS_INTERRUPTED if runner else -condition.signal
+        if status != expected:
+            faults.append(f"exit status {status}, expected {expected} (the end by signal {condition.signal})")
+    elif status < 0:
         faults.append(f"killed by signal {-status}")
     elif status not in (0, 16):
         faults.append(f"exit status {status}")
@@ -338,23 +628,27 @@ def run_in(case, binary, folder):
         faults.append(f"exit status {status}, expected {case.status}")
     if "Sanitizer" in message or "runtime error" in message:
         faults.append("sanitizer report")
-    if not stdout.endswith(END_PROMPT):
+    if condition.screen and not stdout.endswith(END_PROMPT):
         faults.append("no end prompt")
-    if status == 16:
+    if status == 16 and condition.errors:
         if not any(name.lower() in lowered for name in case.names):
             faults.append(f"message does not name {' or '.join(case.names)}")
         if case.fault and not any(word in lowered for word in case.fault):
             faults.append(f"message does not say the fault ({' / '.join(case.fault)})")
         for name, data in earlier.items():
             now = read_file(folder, name)
-            if case.program == "apareamientos" and name == "genea.res":
+            if not case.replaced_at_end:
                 if now is not None and now and not now.endswith(b"\r\n"):
-                    faults.append("genea.res ends in the middle of a line")
+                    faults.append(f"{name} ends in the middle of a line")
                 if "teclado" not in case.names and now != data:
                     faults.append(f"earlier {name} changed by a run that stopped before writing it")
             elif now != data:
                 faults.append(f"earlier {name} lost")
-    if case.notice:
+    if status == 16 and not condition.errors:
+        for name, data in earlier.items():
+            if read_file(folder, name) != data:
+                faults.append(f"earlier {name} lost")
+    if case.notice and condition.errors:
         if not all(word in lowered for word in case.notice):
             faults.append(f"no notice naming {' and '.join(case.notice)}")
     for name, data in inputs.items():
@@ -363,8 +657,8 @@ def run_in(case, binary, folder):
     for name in os.listdir(folder):
         if name.endswith(".tmp"):
             faults.append(f"temporary file {name} left behind")
-    if case.check and not faults:
-        problem = case.check(folder, stdout, stderr)
+    for check in ([case.check] if case.check else []) + [condition.verify]:
+        problem = None if faults else check(folder, stdout, stderr)
         if problem:
             faults.append(problem)
     if faults:
@@ -380,18 +674,28 @@ def main():
     parser.add_argument("--known-fault", action="append", default=[], metavar="'PROGRAM: CASE'",
                         help="a case whose fault is known and reported: it may fail (then counted apart) and "
                              "must be dropped from the list once it passes")
+    parser.add_argument("--runner", default="", help="a command put before each program (e.g. wine); then only "
+                             "the hostile conditions that Windows shares are run (a second session, Ctrl-C)")
     args = parser.parse_args()
+    runner = args.runner.split()
     binaries = {name: os.path.abspath(path) for name, path in (item.split("=", 1) for item in args.program)}
+    unknown = sorted(set(binaries) - set(PROGRAMS))
+    missing = [name for name in PROGRAMS if name not in binaries]
+    if unknown or missing:
+        sys.exit(f"hostile_inputs: --program for every program of programs.txt and no other; "
+                 f"missing: {', '.join(missing) or 'none'}; not listed: {', '.join(unknown) or 'none'}")
     skip_read_only = is_root() and not can_drop_root(binaries.values())
     passed = failed = skipped = known = 0
     for case in cases():
         title = f"{case.program}: {case.name}"
-        if case.program not in binaries or args.k not in title:
+        if args.k not in title:
             continue
         if case.read_only_folder and skip_read_only:
             skipped += 1
             continue
-        faults = run_case(case, binaries[case.program])
+        if runner and not case.condition.under_runner:
+            continue
+        faults = run_case(case, binaries[case.program], runner)
         if title in args.known_fault:
             if faults:
                 known += 1

@@ -1,10 +1,10 @@
-#include "breeding.h"
+#include "tools/herd_generator/breeding.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "calendar.h"
+#include "tools/herd_generator/calendar.h"
 
 namespace herd_generator {
 namespace {

@@ -3,9 +3,9 @@
 // sired by a boar in service at its conception.
 #pragma once
 
-#include "herd.h"
-#include "herd_options.h"
-#include "random_source.h"
+#include "tools/herd_generator/herd.h"
+#include "tools/herd_generator/herd_options.h"
+#include "tools/herd_generator/random_source.h"
 
 namespace herd_generator {
 

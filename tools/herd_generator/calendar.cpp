@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "tools/herd_generator/calendar.h"
 
 #include <cstdio>
 

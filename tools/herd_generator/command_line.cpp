@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "tools/herd_generator/command_line.h"
 
 #include <cstdint>
 #include <limits>
@@ -7,13 +7,16 @@
 namespace herd_generator {
 
 const char* const kUsage =
-    "usage: herd_generator [--animals N] [--seed S] [--farrowings M] [--output-dir D]\n"
-    "                      [--fault repeated-tattoo] [--fault parent-after-offspring]\n"
+    "usage: herd_generator [--animals N] [--seed S] [--farrowings M] [--active-percent P]\n"
+    "                      [--output-dir D] [--fault repeated-tattoo] [--fault parent-after-offspring]\n"
     "Writes genea.txt and partos.txt of a simulated closed pig herd into D (default: .).\n"
     "  --animals N      animals in genea.txt (10 or more; default 3000; the programs take 5000)\n"
     "  --seed S         the same seed always gives the same files (default 1)\n"
     "  --farrowings M   farrowing records wanted in partos.txt (default 7 for every 10 animals,\n"
     "                   at most 5000); whole sows are taken, so a few fewer may come out\n"
+    "  --active-percent P  P percent of the animals, drawn at random, are active (dados de\n"
+    "                   alta) and the others not; the same herd otherwise (default: the\n"
+    "                   herd's own status, about one animal in ten active)\n"
     "  --fault NAME     repeated-tattoo: two animals get one tattoo;\n"
     "                   parent-after-offspring: an animal is dated before its sire\n";
 
@@ -50,6 +53,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       command.options.seed = whole_number(option, value, 0, std::numeric_limits<std::uint64_t>::max() / 10);
     } else if (option == "--farrowings") {
       command.options.farrowings = static_cast<int>(whole_number(option, value, 0, 100000));
+    } else if (option == "--active-percent") {
+      command.options.active_percent = static_cast<int>(whole_number(option, value, 0, 100));
     } else if (option == "--output-dir") {
       command.output_dir = value;
     } else if (option == "--fault" && value == "repeated-tattoo") {

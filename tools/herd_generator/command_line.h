@@ -1,12 +1,12 @@
 // The generator's command line:
-//   herd_generator [--animals N] [--seed S] [--farrowings M] [--output-dir D]
-//                  [--fault repeated-tattoo] [--fault parent-after-offspring]
+//   herd_generator [--animals N] [--seed S] [--farrowings M] [--active-percent P]
+//                  [--output-dir D] [--fault repeated-tattoo] [--fault parent-after-offspring]
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "herd_options.h"
+#include "tools/herd_generator/herd_options.h"
 
 namespace herd_generator {
 

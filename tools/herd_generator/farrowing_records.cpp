@@ -1,4 +1,4 @@
-#include "farrowing_records.h"
+#include "tools/herd_generator/farrowing_records.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,8 +3,8 @@
 // number of piglets weaned (6 to 13), in order of farrowing date.
 #pragma once
 
-#include "herd.h"
-#include "random_source.h"
+#include "tools/herd_generator/herd.h"
+#include "tools/herd_generator/random_source.h"
 
 namespace herd_generator {
 

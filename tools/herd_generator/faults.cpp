@@ -1,8 +1,8 @@
-#include "faults.h"
+#include "tools/herd_generator/faults.h"
 
 #include <stdexcept>
 
-#include "calendar.h"
+#include "tools/herd_generator/calendar.h"
 
 namespace herd_generator {
 namespace {

@@ -1,14 +1,14 @@
-#include "generate.h"
+#include "tools/herd_generator/generate.h"
 
 #include <algorithm>
 #include <set>
 
-#include "breeding.h"
-#include "calendar.h"
-#include "faults.h"
-#include "farrowing_records.h"
-#include "random_source.h"
-#include "tattoos.h"
+#include "tools/herd_generator/breeding.h"
+#include "tools/herd_generator/calendar.h"
+#include "tools/herd_generator/faults.h"
+#include "tools/herd_generator/farrowing_records.h"
+#include "tools/herd_generator/random_source.h"
+#include "tools/herd_generator/tattoos.h"
 
 namespace herd_generator {
 
@@ -21,6 +21,11 @@ GeneratedHerd generate_herd(const HerdOptions& options) {
                                        : std::min(kFarrowingLimit, options.animals / 10 * 7);
   record_farrowings(generated.herd, wanted, random);
   generated.faults = apply_faults(generated.herd, options, random);
+  if (options.active_percent >= 0) {
+    // A stream of its own, so that the rest of the herd stays as it is.
+    RandomSource draw_active(options.seed ^ 0x9E3779B97F4A7C15u);
+    for (Animal& animal : generated.herd.animals) animal.active = draw_active.chance(options.active_percent);
+  }
   return generated;
 }
 

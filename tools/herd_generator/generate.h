@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "herd.h"
-#include "herd_options.h"
+#include "tools/herd_generator/herd.h"
+#include "tools/herd_generator/herd_options.h"
 
 namespace herd_generator {
 

@@ -1,4 +1,4 @@
-#include "herd_files.h"
+#include "tools/herd_generator/herd_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "calendar.h"
+#include "tools/herd_generator/calendar.h"
 
 namespace herd_generator {
 namespace {

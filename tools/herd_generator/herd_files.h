@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "herd.h"
+#include "tools/herd_generator/herd.h"
 
 namespace herd_generator {
 

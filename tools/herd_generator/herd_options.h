@@ -15,6 +15,10 @@ struct HerdOptions {
   // Farrowing records wanted in partos.txt; negative: 7 for every 10 animals,
   // at most kFarrowingLimit. The herd may hold fewer.
   int farrowings = -1;
+  // Percent of the animals, drawn at random, marked active (dado de alta) in
+  // place of the herd's own status; negative: the herd's own (about one
+  // animal in ten). The rest of the herd is the same whatever the percent.
+  int active_percent = -1;
   bool repeated_tattoo = false;         // two animals with one tattoo
   bool parent_after_offspring = false;  // an animal born before its sire
 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "generate.h"
-#include "herd_files.h"
+#include "tools/herd_generator/command_line.h"
+#include "tools/herd_generator/generate.h"
+#include "tools/herd_generator/herd_files.h"
 
 int main(int argc, char** argv) {
   using namespace herd_generator;

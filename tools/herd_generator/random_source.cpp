@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "tools/herd_generator/random_source.h"
 
 namespace herd_generator {
 

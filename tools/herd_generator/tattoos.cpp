@@ -1,4 +1,4 @@
-#include "tattoos.h"
+#include "tools/herd_generator/tattoos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "breeding.h"
+#include "tools/herd_generator/breeding.h"
 
 namespace herd_generator {
 namespace {

@@ -5,8 +5,8 @@
 // tattoos differ.
 #pragma once
 
-#include "herd.h"
-#include "random_source.h"
+#include "tools/herd_generator/herd.h"
+#include "tools/herd_generator/random_source.h"
 
 namespace herd_generator {
 

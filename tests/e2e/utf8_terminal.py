@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Accents on a Linux terminal that shows UTF-8.
+
+    utf8_terminal.py --apareamientos PATH --ordena PATH
+
+The programs write Windows-1252. On a terminal (a pseudo-terminal here) whose
+locale is UTF-8 the screen and the error stream get UTF-8; on a terminal of
+another character set, and through pipes, the bytes are unchanged; the files
+written are the same byte for byte either way.
+"""
+from faults import finish
+import argparse, os, pty, shutil, subprocess, tempfile
+
+PEDIGREE = b"".join(b"%6d %6d %6d 2000 1 %s ES%09d\r\n" % (code, sire, dam, sex, code)
+                    for code, sire, dam, sex in [(1, 0, 0, b"M"), (2, 0, 0, b"F"), (3, 1, 2, b"F")])
+MENU_OPTION_3 = b"3\n9\n\n"  # mean inbreeding by year of birth, leave, end prompt
+CSV = b"ES000000001;0;0;1;1;2000;1;M\r\n"
+
+
+def run(exe, folder, keyboard, locale, terminal):
+    env = dict(os.environ, LC_ALL=locale, LANG=locale)
+    if not terminal:
+        p = subprocess.run([exe], cwd=folder, input=keyboard, capture_output=True, env=env, timeout=60)
+        return p.stdout + p.stderr
+    master, slave = pty.openpty()
+    p = subprocess.Popen([exe], cwd=folder, stdin=slave, stdout=slave, stderr=slave, env=env)
+    os.close(slave)
+    os.write(master, keyboard)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the program has ended and closed the terminal
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    p.wait(timeout=60)
+    return shown
+
+
+def in_folder(files, action):
+    folder = tempfile.mkdtemp(prefix="utf8-terminal-")
+    try:
+        for name, data in files.items():
+            open(os.path.join(folder, name), "wb").write(data)
+        shown = action(folder)
+        left = {name: open(os.path.join(folder, name), "rb").read() for name in sorted(os.listdir(folder))}
+        return shown, left
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--apareamientos", required=True)
+    ap.add_argument("--ordena", required=True)
+    args = ap.parse_args()
+    args.apareamientos, args.ordena = os.path.abspath(args.apareamientos), os.path.abspath(args.ordena)
+    faults = []
+
+    def check(what, shown, present, absent):
+        if present not in shown or absent in shown:
+            faults.append("%s: expected %r and no %r in %r" % (what, present, absent, shown[-300:]))
+
+    runs = {}
+    for locale, terminal in (("C.UTF-8", True), ("C", True), ("C.UTF-8", False)):
+        runs[locale, terminal] = in_folder(
+            {"genea.dat": PEDIGREE},
+            lambda folder: run(args.apareamientos, folder, MENU_OPTION_3, locale, terminal))
+    check("menu on a UTF-8 terminal", runs["C.UTF-8", True][0], "a\u00f1o".encode("utf-8"), b"a\xf1o")
+    check("menu on a terminal in C", runs["C", True][0], b"a\xf1o", "a\u00f1o".encode("utf-8"))
+    check("menu through a pipe", runs["C.UTF-8", False][0], b"a\xf1o", "a\u00f1o".encode("utf-8"))
+    results = {key: left for key, (shown, left) in runs.items()}
+    if len({repr(left) for left in results.values()}) != 1:
+        faults.append("the files differ between the runs")
+    if b"a\xf1o" not in results["C.UTF-8", True].get("genea.res", b""):
+        faults.append("genea.res does not hold Windows-1252 bytes")
+
+    shown, _ = in_folder({"genea.txt": CSV}, lambda folder: run(args.ordena, folder, b"\n", "C.UTF-8", True))
+    check("error stream on a UTF-8 terminal", shown, "exportaci\u00f3n".encode("utf-8"), b"exportaci\xf3n")
+
+    finish(faults)
+
+
+if __name__ == "__main__":
+    main()
