@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "fatal_error.h"
-#include "generate.h"
-#include "herd_files.h"
-#include "ordena.h"
-#include "prolificidad.h"
-#include "recodifica.h"
-#include "scratch_folder.h"
+#include "common/console.h"
+#include "common/fatal_error.h"
+#include "tools/herd_generator/generate.h"
+#include "tools/herd_generator/herd_files.h"
+#include "ordena/ordena.h"
+#include "prolificidad/prolificidad.h"
+#include "recodifica/recodifica.h"
+#include "tests/support/scratch_folder.h"
 
 namespace herd_generator {
 namespace {
@@ -112,6 +112,30 @@ TEST(HerdGenerator, FilesKeepTheBreedersLayoutsAtEverySize) {
     EXPECT_LE(farrowings.size(), 5000u);
     EXPECT_GE(farrowings.size(), static_cast<std::size_t>(animals) / 2);
     expect_farrowing_layout(farrowings);
+  }
+}
+
+// Column 58 of genea.txt is the status; the rest of every line stays as it is.
+TEST(HerdGenerator, ActivePercentChangesTheStatusColumnOnly) {
+  const std::vector<std::string> own = lines_of(genea_txt(generate_herd(sized(2000, 5)).herd));
+  struct Row {
+    int percent, fewest, most;
+  } rows[] = {{0, 0, 0}, {33, 560, 760}, {100, 2000, 2000}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.percent);
+    HerdOptions options = sized(2000, 5);
+    options.active_percent = row.percent;
+    std::vector<std::string> pedigree = lines_of(genea_txt(generate_herd(options).herd));
+    ASSERT_EQ(pedigree.size(), own.size());
+    int active = 0;
+    for (std::size_t i = 0; i < pedigree.size(); ++i) {
+      active += pedigree[i][57] == '1';
+      std::string a = pedigree[i], b = own[i];
+      a[57] = b[57] = '?';
+      EXPECT_EQ(a, b) << "line " << i + 1;
+    }
+    EXPECT_GE(active, row.fewest);
+    EXPECT_LE(active, row.most);
   }
 }
 
