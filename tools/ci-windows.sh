@@ -43,7 +43,7 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_TOOLCHAIN_FILE.*mingw-w64
 fi
 cmake -S . -B "$build" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DHERD_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${programs[@]}"
+cmake --build "$build" -j"$(nproc)" --target "${programs[@]}" number_format_proof
 build=$(cd "$build" && pwd)
 
 program_folder() {  # the folder holding PROGRAM.exe
@@ -68,6 +68,10 @@ if [ "$status" -ne 0 ]; then
 fi
 
 failures=0
+echo "== the spelling of reals against the exact expansion (random values and ties) under Wine"
+proof_exe=$(find "$build" -path "$build/wineprefix" -prune -o -type f -name number_format_proof.exe -print -quit)
+"$wine" "$proof_exe" </dev/null || failures=$((failures + 1))
+
 for program in "${programs[@]}"; do
   echo "== end-to-end cases of $program.exe under Wine"
   folder=$(program_folder "$program") || { echo "ci-windows: no $program.exe in $build" >&2; exit 1; }
