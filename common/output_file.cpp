@@ -144,6 +144,12 @@ void OutputFile::finish() {
 void OutputFile::commit() { commit_together({this}); }
 
 void commit_together(std::initializer_list<OutputFile*> files) {
+  auto refuse_replacement = [](OutputFile& refused) {
+    refused.abandon();
+    throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +
+                     ": est\xE1 abierto en otro programa, es de solo lectura o el nombre "
+                     "est\xE1 ocupado por una carpeta");
+  };
   std::vector<OutputFile*> replacing;
   std::vector<platform::FileMove> moves;
   for (OutputFile* file : files) {
@@ -156,16 +162,14 @@ void commit_together(std::initializer_list<OutputFile*> files) {
     replacing.push_back(file);
     moves.push_back({file->written_, file->target_});
   }
-  // Every file is whole and on the disk: now the earlier ones are replaced.
+  // Every file is whole and on the disk. An earlier file that would refuse
+  // its replacement is found before any is replaced, so that then none is.
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!platform::can_replace(moves[i].to)) refuse_replacement(*replacing[i]);
+  }
   std::size_t moved = platform::replace_files(moves);
   for (std::size_t i = 0; i < moved; ++i) replacing[i]->committed_ = true;
-  if (moved < moves.size()) {
-    OutputFile& refused = *replacing[moved];
-    refused.abandon();
-    throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +
-                     ": est\xE1 abierto en otro programa, es de solo lectura o el nombre "
-                     "est\xE1 ocupado por una carpeta");
-  }
+  if (moved < moves.size()) refuse_replacement(*replacing[moved]);
   std::map<std::string, const OutputFile*> moved_into;  // folder -> one file moved there
   for (const OutputFile* file : replacing) {
     moved_into.emplace(std::filesystem::path(file->target_).parent_path().string(), file);

@@ -73,8 +73,12 @@ class OutputFile {
 };
 
 // Commits several outputs of one run so that they are replaced together: every
-// one is written in full and put on the disk before any earlier file is
-// replaced, so a fault on the way leaves all the earlier files untouched.
+// one is written in full and put on the disk, and every earlier file is found
+// replaceable (not a folder; on Windows not read-only, not held open by a
+// spreadsheet), before any earlier file is replaced, so a fault on the way
+// leaves all the earlier files untouched. Only a file that some other program
+// takes hold of between that check and its move can still be refused after
+// the files before it have been replaced.
 void commit_together(std::initializer_list<OutputFile*> files);
 
 // Writes `bytes` as the file `name` (which may lie in a subfolder), replacing

@@ -74,9 +74,9 @@ class GuardTemporaries {
     sigset_t interrupts;
     sigemptyset(&interrupts);
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&interrupts, signal_number);
-    sigprocmask(SIG_BLOCK, &interrupts, &previous_);
+    pthread_sigmask(SIG_BLOCK, &interrupts, &previous_);
   }
-  ~GuardTemporaries() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  ~GuardTemporaries() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
   GuardTemporaries(const GuardTemporaries&) = delete;
   GuardTemporaries& operator=(const GuardTemporaries&) = delete;
 
@@ -116,10 +116,10 @@ void remove_held_temporaries() {
 // ---- why a call failed ------------------------------------------------------------------
 
 #ifdef _WIN32
-DWORD last_failure = 0;
+thread_local DWORD last_failure = 0;
 void note_failure() { last_failure = GetLastError(); }
 #else
-int last_failure = 0;
+thread_local int last_failure = 0;
 void note_failure() { last_failure = errno; }
 #endif
 
@@ -301,6 +301,25 @@ bool move_over(const std::string& from, const std::string& to) {
 
 bool sync_folder_of(const std::string&) { return true; }  // the move itself is written through
 
+bool can_replace(const std::string& to) {
+  DWORD attributes = GetFileAttributesA(to.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // not there yet (or the move will say why)
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+    last_failure = ERROR_ACCESS_DENIED;
+    return false;
+  }
+  // The move needs to delete the earlier file: a program that holds it open
+  // without sharing its deletion refuses this open as it would the move.
+  HANDLE handle = CreateFileA(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    note_failure();
+    return false;
+  }
+  CloseHandle(handle);
+  return true;
+}
+
 #else  // POSIX
 
 OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& file, std::uint64_t& size) {
@@ -385,16 +404,19 @@ std::string failure_reason() {
 
 namespace {
 bool move_over(const std::string& from, const std::string& to) {
-  std::error_code error;
-  if (std::filesystem::is_directory(to, error)) {
-    last_failure = EISDIR;
-    return false;
-  }
+  if (!can_replace(to)) return false;
   if (rename(from.c_str(), to.c_str()) == 0) return true;
   note_failure();
   return false;
 }
 }  // namespace
+
+bool can_replace(const std::string& to) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(to, error)) return true;
+  last_failure = EISDIR;
+  return false;
+}
 
 bool sync_folder_of(const std::string& path) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();

@@ -72,6 +72,12 @@ struct FileMove {
 std::size_t replace_files(const std::vector<FileMove>& moves);
 bool sync_folder_of(const std::string& path);
 
+// Whether a file moved over `to` now would be let in: false when `to` is a
+// folder, or on Windows read-only or held open by a program that does not let
+// it be replaced (a spreadsheet showing it); failure_reason() then says why.
+// A name that does not exist yet can always be taken.
+bool can_replace(const std::string& to);
+
 // How many threads the process may run at once: the processors it is allowed
 // to use (a machine's processors less those an affinity setting keeps from
 // it), at least 1.

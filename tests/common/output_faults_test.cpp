@@ -79,6 +79,24 @@ TEST_F(OutputFaultsTest, OutputsCommittedTogetherAreAllKeptWhenOneCannotBeWritte
   EXPECT_EQ(entries(), 2u);  // no temporary file left
 }
 
+TEST_F(OutputFaultsTest, OutputsCommittedTogetherAreAllKeptWhenALaterOneCannotReplaceItsName) {
+  // While the run writes, the spreadsheet's name is taken by a folder: found
+  // before the plan is moved into place, so the earlier plan stays too.
+  ScratchFolder::write("cubriciones.res", "earlier plan\r\n");
+  std::string message = fatal_message([] {
+    OutputFile plan("cubriciones.res", OutputFile::Mode::replace_at_end);
+    OutputFile spreadsheet("cubriciones.csv", OutputFile::Mode::replace_at_end);
+    plan.write_line("new plan");
+    spreadsheet.write_line("new spreadsheet");
+    fs::create_directory("cubriciones.csv");
+    commit_together({&plan, &spreadsheet});
+  });
+  EXPECT_NE(message.find("No se puede sustituir el fichero de salida cubriciones.csv"), std::string::npos) << message;
+  EXPECT_EQ(ScratchFolder::read("cubriciones.res"), "earlier plan\r\n");
+  EXPECT_TRUE(fs::is_directory("cubriciones.csv"));
+  EXPECT_EQ(entries(), 2u);  // no temporary file left
+}
+
 TEST_F(OutputFaultsTest, AnInPlaceFileIsCutBackToWholeLinesWhenAWriteIsRefused) {
   std::string message = fatal_message([] {
     FileSizeLimit limit(70000);
