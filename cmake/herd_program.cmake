@@ -64,5 +64,19 @@ function(herd_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${HERD_PROGRAM_DESTINATION})
 endfunction()
 
-# HERD_PROGRAMS: the names in programs.txt, in order.
-file(STRINGS ${PROJECT_SOURCE_DIR}/programs.txt HERD_PROGRAMS REGEX "^[a-z_]+$")
+# HERD_PROGRAMS: the names in programs.txt, in order, read as tools/programs.py
+# reads them (every line that is neither blank nor a comment, without its
+# surrounding blanks); a line that is not a folder's name stops the configure.
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/programs.txt)
+file(STRINGS ${PROJECT_SOURCE_DIR}/programs.txt herd_program_lines)
+set(HERD_PROGRAMS)
+foreach(line IN LISTS herd_program_lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  if(NOT line MATCHES "^[a-z_]+$")
+    message(FATAL_ERROR "programs.txt: \"${line}\" is not a program's folder name (lower-case letters and _)")
+  endif()
+  list(APPEND HERD_PROGRAMS ${line})
+endforeach()

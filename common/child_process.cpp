@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iostream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -20,6 +21,13 @@ namespace herd {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What this program wrote comes before what the child writes on the same screen.
+void flush_own_screen() {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+}
 
 fs::path current_folder() {
   std::error_code ignored;
@@ -78,7 +86,7 @@ std::string executable_name(std::string_view program) { return std::string(progr
 
 ChildOutcome run_child_program(const fs::path& program) {
   if (!is_program_file(program)) return {ChildOutcome::Kind::missing, 0, {}};
-  std::fflush(nullptr);
+  flush_own_screen();
   std::wstring application = program.wstring();
   std::wstring command_line = L"\"" + application + L"\"";  // a Windows path holds no quote
   STARTUPINFOW startup{};
@@ -133,7 +141,8 @@ std::string reason_for(int error) {
 }
 
 // While a program runs, an interrupt typed at the console is its own: this
-// process ignores it and waits. The program gets the default handling back.
+// process ignores it and waits. The program gets the default handling back,
+// unless this process was started with it ignored.
 class InterruptsLeftToChild {
  public:
   InterruptsLeftToChild() {
@@ -149,6 +158,8 @@ class InterruptsLeftToChild {
   }
   InterruptsLeftToChild(const InterruptsLeftToChild&) = delete;
   InterruptsLeftToChild& operator=(const InterruptsLeftToChild&) = delete;
+  bool interrupt_was_ignored() const { return interrupt_.sa_handler == SIG_IGN; }
+  bool quit_was_ignored() const { return quit_.sa_handler == SIG_IGN; }
 
  private:
   struct sigaction interrupt_ {};
@@ -170,20 +181,20 @@ std::string executable_name(std::string_view program) { return std::string(progr
 
 ChildOutcome run_child_program(const fs::path& program) {
   if (!is_program_file(program)) return {ChildOutcome::Kind::missing, 0, {}};
-  std::fflush(nullptr);
+  flush_own_screen();
   std::string file = program.string();
   char* arguments[] = {file.data(), nullptr};
 
+  InterruptsLeftToChild interrupts;
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t defaults;
+  sigset_t defaults;  // the child handles as this program did: ignored stays ignored (nohup)
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGQUIT);
+  if (!interrupts.interrupt_was_ignored()) sigaddset(&defaults, SIGINT);
+  if (!interrupts.quit_was_ignored()) sigaddset(&defaults, SIGQUIT);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-  InterruptsLeftToChild interrupts;
   pid_t child = 0;
   int error = posix_spawn(&child, file.c_str(), nullptr, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);

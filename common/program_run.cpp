@@ -41,13 +41,17 @@ int run_program(int argc, char** argv, const std::function<void(Console&)>& body
 }
 
 Console& standard_console() {
-  platform::prepare_process();
-  std::ios::sync_with_stdio(false);
-  // The converting buffers are never destroyed: the standard streams are
-  // flushed after every static object has gone.
-  if (platform::terminal_shows_utf8(1)) std::cout.rdbuf(new Utf8Screen(std::cout.rdbuf()));
-  if (platform::terminal_shows_utf8(2)) std::cerr.rdbuf(new Utf8Screen(std::cerr.rdbuf()));
-  static Console console(std::cin, std::cout, std::cerr);
+  // Set up once, however often it is asked for.
+  static Console& console = [] () -> Console& {
+    platform::prepare_process();
+    std::ios::sync_with_stdio(false);
+    // The converting buffers are never destroyed: the standard streams are
+    // flushed after every static object has gone.
+    if (platform::terminal_shows_utf8(1)) std::cout.rdbuf(new Utf8Screen(std::cout.rdbuf()));
+    if (platform::terminal_shows_utf8(2)) std::cerr.rdbuf(new Utf8Screen(std::cerr.rdbuf()));
+    static Console standard(std::cin, std::cout, std::cerr);
+    return standard;
+  }();
   return console;
 }
 

@@ -1,8 +1,6 @@
 #include "libro/historico.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/child_process.h"
@@ -63,11 +61,8 @@ KeptCopies keep_copies(std::span<const std::string_view> outputs, const std::str
     return kept;
   }
   for (const std::string& name : present) {
-    std::ifstream original(name, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(original), {});
     try {
-      if (!original) throw herd::FatalError("no se puede leer");
-      herd::write_file_durably((kept.folder / name).string(), bytes);
+      herd::copy_file_durably(name, (kept.folder / name).string());
     } catch (const herd::FatalError&) {
       kept.failure = "no se puede copiar " + name + " en " + herd::shown_path(kept.folder);
       return kept;
