@@ -10,11 +10,11 @@ namespace {
 
 // The first column (from 0) of the layout's last whole or real number.
 std::size_t last_number_column(const RecordFormat& format) {
-  std::size_t column = 0;
   std::size_t last_number = 0;
   for (int i = 0; i < format.size(); ++i) {
-    if (format[i].kind == FieldKind::integer || format[i].kind == FieldKind::real) last_number = column;
-    column += static_cast<std::size_t>(format[i].width);
+    if (format[i].kind == FieldKind::integer || format[i].kind == FieldKind::real) {
+      last_number = static_cast<std::size_t>(format[i].column);
+    }
   }
   return last_number;
 }
@@ -39,12 +39,11 @@ bool reads_as_record(std::string_view line, const RecordFormat& format, char sep
   if (line.size() <= last_number_column(format) && std::count(line.begin(), line.end(), separator) > 1) {
     return false;
   }
-  std::size_t column = 0;
   for (int i = 0; i < format.size(); ++i) {
     const FieldDescriptor& field = format[i];
+    const auto column = static_cast<std::size_t>(field.column);
     std::string_view present =
         column < line.size() ? line.substr(column, static_cast<std::size_t>(field.width)) : std::string_view();
-    column += static_cast<std::size_t>(field.width);
     if (field.kind == FieldKind::text) continue;
     if (present.find(separator) != std::string_view::npos || !field_reads(field, present)) return false;
   }
