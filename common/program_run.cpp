@@ -1,10 +1,12 @@
 #include "common/program_run.h"
 
+#include <cstdio>
 #include <iostream>
 #include <new>
 #include <string>
 
 #include "common/fatal_error.h"
+#include "common/keyboard_bytes.h"
 #include "common/platform.h"
 #include "common/program_arguments.h"
 #include "common/utf8_screen.h"
@@ -45,8 +47,11 @@ Console& standard_console() {
   static Console& console = [] () -> Console& {
     platform::prepare_process();
     std::ios::sync_with_stdio(false);
-    // The converting buffers are never destroyed: the standard streams are
-    // flushed after every static object has gone.
+    // Replies are taken a line at a time, never more (common/keyboard_bytes.h).
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    std::cin.rdbuf(new KeyboardBytes());
+    // The stream buffers set here are never destroyed: the standard streams
+    // are flushed after every static object has gone.
     if (platform::terminal_shows_utf8(1)) std::cout.rdbuf(new Utf8Screen(std::cout.rdbuf()));
     if (platform::terminal_shows_utf8(2)) std::cerr.rdbuf(new Utf8Screen(std::cerr.rdbuf()));
     static Console standard(std::cin, std::cout, std::cerr);

@@ -1,11 +1,11 @@
 """Types at a program as a person would: each reply only once the screen shows
 what it answers.
 
-libro hands its console over to the programs it starts, and every program
-reads the keyboard through a buffer: keys typed all at once would be taken by
-whichever program reads first. So a reply is sent only when the screen, past
-what earlier replies answered, shows the text it waits for; by then every
-earlier line has been read.
+A reply is sent only when the screen, past what earlier replies answered,
+shows the text it waits for, so a check can follow the dialogue step by step
+and knows which question a reply answered. (The programs take no key beyond
+the line they ask for, so keys given all at once work too: libro_walk.py
+checks that on its own.)
 
     session = KeyboardSession(["wine", "libro.exe"], cwd=folder)
     session.answer("OPCION ??", "1")

@@ -16,8 +16,8 @@ The chain: the pedigree step, matings (options 1 and 8), prolificacy,
 demography and the season's plan (told as missing when it is not there), then
 a second mating session, which must leave the first session's genea.res in
 historico/. --checks all adds: a missing program, a program ending with 16,
-the problems of a faulty pedigree, end of input at the menu and, without a
-runner, Ctrl-C in a program.
+the problems of a faulty pedigree, end of input at the menu, every key of a
+chain given at once and, without a runner, Ctrl-C in a program.
 """
 import argparse
 import os
@@ -227,6 +227,26 @@ class Walk:
         session.wait_for(">> apareamientos se ha interrumpido antes de terminar")
         self.ended(session, "an interrupt in a program")
 
+    def keys_typed_ahead(self):
+        """Every key of a chain given at once, as from a file (libro < teclas.txt): each program
+        takes its own replies and leaves the rest to libro's menu and the next program."""
+        data = os.path.join(self.work, "datos-teclas-de-una-vez")
+        hand = os.path.join(self.work, "a-mano-teclas-de-una-vez")
+        copy_sample(self.sample, data)
+        copy_sample(self.sample, hand)
+        keys = "1\n\n\n" "2\n1\n9\n\n" "4\n\n" "5\n\n" "6\n\n"
+        done = subprocess.run(self.libro, cwd=data, input=keys.encode("cp1252"), capture_output=True, timeout=600)
+        self.check(done.returncode == 0, "keys typed ahead: libro ended with %d" % done.returncode)
+        for program in ("recodifica", "apareamientos", "prolificidad", "demografia"):
+            self.check((">> %s ha terminado bien" % program).encode("cp1252") in done.stdout,
+                       "keys typed ahead: %s did not end well; errors: %r" % (program, done.stderr[-300:]))
+        by_hand(self.reference, hand, "ordena", "\n")
+        by_hand(self.reference, hand, "recodifica", "\n")
+        by_hand(self.reference, hand, "apareamientos", "1\n9\n\n")
+        by_hand(self.reference, hand, "prolificidad", "\n")
+        by_hand(self.reference, hand, "demografia", "\n")
+        self.same_files(data, hand, "keys typed ahead")
+
     def end_of_input_at_menu(self):
         data = os.path.join(self.work, "datos-fin")
         copy_sample(self.sample, data)
@@ -271,6 +291,7 @@ def main():
             walk.fatal_end()
             walk.pedigree_problems()
             walk.end_of_input_at_menu()
+            walk.keys_typed_ahead()
             if not args.runner:
                 walk.interrupt_in_a_program()  # signals and process groups: Linux
         if walk.failures:
