@@ -142,7 +142,9 @@ std::string reason_for(int error) {
 
 // While a program runs, an interrupt typed at the console is its own: this
 // process ignores it and waits. The program gets the default handling back,
-// unless this process was started with it ignored.
+// unless this process was started with it ignored. The end of the program is
+// kept to be waited for even when this process was started with SIGCHLD
+// ignored (where the system would otherwise discard it).
 class InterruptsLeftToChild {
  public:
   InterruptsLeftToChild() {
@@ -151,10 +153,15 @@ class InterruptsLeftToChild {
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &interrupt_);
     sigaction(SIGQUIT, &ignore, &quit_);
+    struct sigaction keep_status {};
+    keep_status.sa_handler = SIG_DFL;
+    sigemptyset(&keep_status.sa_mask);
+    sigaction(SIGCHLD, &keep_status, &child_);
   }
   ~InterruptsLeftToChild() {
     sigaction(SIGINT, &interrupt_, nullptr);
     sigaction(SIGQUIT, &quit_, nullptr);
+    sigaction(SIGCHLD, &child_, nullptr);
   }
   InterruptsLeftToChild(const InterruptsLeftToChild&) = delete;
   InterruptsLeftToChild& operator=(const InterruptsLeftToChild&) = delete;
@@ -164,6 +171,7 @@ class InterruptsLeftToChild {
  private:
   struct sigaction interrupt_ {};
   struct sigaction quit_ {};
+  struct sigaction child_ {};
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/child_process.h"
 #include "common/file_names.h"
 #include "common/free_line.h"
+#include "common/program_run.h"
 #include "common/version.h"
 #include "libro/historico.h"
 #include "libro/pedigree_problems.h"
@@ -180,11 +181,11 @@ bool run_program_of_suite(herd::Console& console, const fs::path& programs_folde
     case herd::ChildOutcome::Kind::ended:
       break;
   }
-  if (outcome.status == 0) {
+  if (outcome.status == herd::kExitNormal) {
     say(console, ">> " + program + " ha terminado bien; " + written + ".");
     return true;
   }
-  if (outcome.status == 16) {
+  if (outcome.status == herd::kExitFatal) {
     say(console, ">> " + program + " ha terminado con un error grave (vea el mensaje de arriba); " + written + ".");
   } else {
     say(console, ">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) +

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <signal.h>
+
 #include "tests/support/scratch_folder.h"
 
 namespace herd {
@@ -33,6 +35,21 @@ TEST(ChildProcess, EndsWithTheProgramsStatusInTheCurrentFolder) {
     EXPECT_EQ(outcome.status, status);
     EXPECT_TRUE(fs::exists("ran.txt"));
   }
+}
+
+TEST(ChildProcess, TheStatusIsKeptWhenStartedWithChildEndsIgnored) {
+  // A program started with SIGCHLD ignored (by some launchers) would have its
+  // children's ends discarded by the system, and their status lost.
+  ScratchFolder folder;
+  struct sigaction ignore {}, before {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGCHLD, &ignore, &before);
+  ChildOutcome outcome = run_child_program(stand_in(fs::absolute("bin"), 16));
+  struct sigaction after {};
+  sigaction(SIGCHLD, &before, &after);
+  EXPECT_EQ(outcome.kind, ChildOutcome::Kind::ended) << outcome.reason;
+  EXPECT_EQ(outcome.status, 16);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);  // as it was before the run
 }
 
 TEST(ChildProcess, AMissingProgramIsToldApart) {
