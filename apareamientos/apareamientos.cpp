@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
 #include "apareamientos/menu.h"
 #include "common/output_file.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/relationship_matrix.h"
 #include "apareamientos/session.h"
 
 namespace apareamientos {
@@ -41,12 +41,12 @@ void run(herd::Console& console) {
   for (std::string_view text : kBanner) show(console, text);
 
   herd::InputFile pedigree("GENEA.DAT");
-  AnimalTable table = load_animal_table(pedigree, console);
+  kinship::AnimalTable table = kinship::load_animal_table(pedigree, console);
   show(console, kSeparator);
   console.line(herd::FreeLine().text("Numero de animales = ").integer(table.animal_count()));
   show(console, "Calculando..........................");
 
-  RelationshipMatrix matrix(table);
+  kinship::RelationshipMatrix matrix(table);
   show(console, " ");
 
   herd::OutputFile results("genea.res", herd::OutputFile::Mode::in_place);

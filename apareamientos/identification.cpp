@@ -43,7 +43,7 @@ Reply ask_animal(Session& session, std::string_view prompt, std::string& field) 
   session.show(free_text(prompt));
   std::string typed = session.read_reply();
   bool tattoo = by_tattoo(session);
-  int width = tattoo ? kTattooLength : kCrotalLength;
+  int width = tattoo ? kinship::kTattooLength : kinship::kCrotalLength;
   herd::RecordReader reply(tattoo ? kTattooReply : kCrotalReply, typed, "teclado", 0);
   field = reply.text(width);
   if (is_lone_zero(field)) return Reply::end_run;
@@ -61,7 +61,7 @@ struct Matches {
 };
 
 template <typename OnMatch>
-Matches crotal_lookup(const AnimalTable& table, std::string_view crotal, OnMatch on_match) {
+Matches crotal_lookup(const kinship::AnimalTable& table, std::string_view crotal, OnMatch on_match) {
   Matches found;
   for (int i = 1; i <= table.animal_count(); ++i) {
     if (table[i].crotal() == crotal) {
@@ -73,11 +73,11 @@ Matches crotal_lookup(const AnimalTable& table, std::string_view crotal, OnMatch
   return found;
 }
 
-Matches crotal_lookup(const AnimalTable& table, std::string_view crotal) {
+Matches crotal_lookup(const kinship::AnimalTable& table, std::string_view crotal) {
   return crotal_lookup(table, crotal, [](int) {});
 }
 
-Matches tattoo_lookup(const AnimalTable& table, std::string_view tattoo) {
+Matches tattoo_lookup(const kinship::AnimalTable& table, std::string_view tattoo) {
   Matches found;
   for (int i = 1; i <= table.animal_count(); ++i) {
     if (table[i].tattoo == tattoo) {

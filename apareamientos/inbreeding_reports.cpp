@@ -12,7 +12,7 @@ namespace {
 inline constexpr herd::RecordFormat kAnimalRow{"(3X,A11,F8.4,3X,A1)"};
 
 // The heading and a row for every animal, or only for the active ones.
-Lines inbreeding_lines(const AnimalTable& table, const RelationshipMatrix& matrix, bool only_active) {
+Lines inbreeding_lines(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix, bool only_active) {
   Lines lines;
   if (only_active) {
     lines = {free_text("Coeficiente de consanguinidad animales activos"), free_text(std::string(46, '-'))};
@@ -22,7 +22,7 @@ Lines inbreeding_lines(const AnimalTable& table, const RelationshipMatrix& matri
   lines.push_back(free_text(" Ani           F        Sexo"));
   herd::RecordWriter row(kAnimalRow);
   for (int x = 1; x <= table.animal_count(); ++x) {
-    const Animal& animal = table[x];
+    const kinship::Animal& animal = table[x];
     if (only_active && !animal.active()) continue;
     row.clear();
     row.text(animal.tattoo).real(matrix.inbreeding(x)).text(std::string_view(&animal.sex, 1));

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "apareamientos/mating_grade.h"
+#include "kinship/mating_grade.h"
 #include "apareamientos/options.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
@@ -33,9 +33,9 @@ const Lines kHeading = {
     free_text("                     Macho                       fxy"),
 };
 
-std::string_view mating_row(herd::RecordWriter& row, const Animal& male, float a) {
+std::string_view mating_row(herd::RecordWriter& row, const kinship::Animal& male, float a) {
   row.clear();
-  row.text(male.tattoo).text(mating_grade(a)).real(0.5f * a);
+  row.text(male.tattoo).text(kinship::mating_grade(a)).real(0.5f * a);
   return row.line();
 }
 
@@ -44,7 +44,7 @@ std::string_view mating_row(herd::RecordWriter& row, const Animal& male, float a
 void write_mating_evaluation(Session& session) {
   session.write(kHeading);
 
-  const AnimalTable& table = session.table;
+  const kinship::AnimalTable& table = session.table;
   std::vector<int> males;
   for (int j = 1; j <= table.animal_count(); ++j) {
     if (table[j].active_male()) males.push_back(j);

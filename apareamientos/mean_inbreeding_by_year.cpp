@@ -13,7 +13,7 @@ namespace {
 inline constexpr herd::RecordFormat kYearRow{"(3X,I4,3X,F8.4)"};
 constexpr int kLastYear = 2050;
 
-Lines mean_inbreeding_lines(const AnimalTable& table, const RelationshipMatrix& matrix) {
+Lines mean_inbreeding_lines(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix) {
   Lines lines = {free_text("Coeficiente consanguinidad medio por a\xF1o nacimiento"), free_text(std::string(51, '-'))};
 
   // Both kept in single precision, as sums of F and counts of animals.

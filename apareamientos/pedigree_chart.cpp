@@ -15,22 +15,22 @@ namespace {
 inline constexpr herd::RecordFormat kCoefficientLine{"(A32,F8.5)"};
 
 const std::string kRule(52, '_');
-const std::string kNoAnimal(kTattooLength, ' ');
+const std::string kNoAnimal(kinship::kTattooLength, ' ');
 
 // The tattoo of a recorded ancestor, blanks for an unknown one.
-const std::string& tattoo_of(const AnimalTable& table, int row) {
+const std::string& tattoo_of(const kinship::AnimalTable& table, int row) {
   return row == 0 ? kNoAnimal : table[row].tattoo;
 }
 
-std::string sex_text(const Animal& animal) {
-  if (animal.sex_code == kMale) return "MACHO      ";
-  if (animal.sex_code == kFemale) return "HEMBRA     ";
+std::string sex_text(const kinship::Animal& animal) {
+  if (animal.sex_code == kinship::kMale) return "MACHO      ";
+  if (animal.sex_code == kinship::kFemale) return "HEMBRA     ";
   return kNoAnimal;
 }
 
 // Mean fxy with the active animals, the animal itself (by tattoo) left out;
 // 0 when there is no other active animal.
-double mean_coancestry(const AnimalTable& table, const RelationshipMatrix& matrix, int r) {
+double mean_coancestry(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix, int r) {
   double sum = 0.0;
   int count = 0;
   for (int j = 1; j <= table.animal_count(); ++j) {
@@ -41,8 +41,8 @@ double mean_coancestry(const AnimalTable& table, const RelationshipMatrix& matri
   return count == 0 ? 0.0 : sum / count;
 }
 
-Lines chart_lines(const AnimalTable& table, const RelationshipMatrix& matrix, int r) {
-  const Animal& animal = table[r];
+Lines chart_lines(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix, int r) {
+  const kinship::Animal& animal = table[r];
   int sire = animal.sire;
   int dam = animal.dam;
   int paternal_grandsire = sire == 0 ? 0 : table[sire].sire;

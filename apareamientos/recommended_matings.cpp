@@ -28,11 +28,11 @@ const Lines kHeading = {
 const Lines kFemaleSeparator = {free_text("________________________________________________ "), free_text(" ")};
 
 // Sire, dam and the four grandparents all recorded.
-bool known_to_grandparents(const AnimalTable& table, int x) {
-  const Animal& animal = table[x];
+bool known_to_grandparents(const kinship::AnimalTable& table, int x) {
+  const kinship::Animal& animal = table[x];
   if (animal.sire == 0 || animal.dam == 0) return false;
-  const Animal& sire = table[animal.sire];
-  const Animal& dam = table[animal.dam];
+  const kinship::Animal& sire = table[animal.sire];
+  const kinship::Animal& dam = table[animal.dam];
   return sire.sire != 0 && sire.dam != 0 && dam.sire != 0 && dam.dam != 0;
 }
 
@@ -41,7 +41,7 @@ bool known_to_grandparents(const AnimalTable& table, int x) {
 void write_recommended_matings(Session& session) {
   session.write(kHeading);
 
-  const AnimalTable& table = session.table;
+  const kinship::AnimalTable& table = session.table;
   herd::RecordWriter row(kRecommendedRow);
   for (int i = 1; i <= table.animal_count(); ++i) {
     if (!table[i].active_female()) continue;

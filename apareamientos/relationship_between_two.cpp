@@ -13,7 +13,7 @@ namespace {
 inline constexpr herd::RecordFormat kAnimalsLine{"(A11,3X,A11,3X,A11)"};
 inline constexpr herd::RecordFormat kCoefficientLine{"(A20,3X,F12.6)"};
 
-Lines pair_lines(const RelationshipMatrix& matrix, const IdentifiedPair& pair) {
+Lines pair_lines(const kinship::RelationshipMatrix& matrix, const IdentifiedPair& pair) {
   return {
       herd::RecordWriter(kAnimalsLine).text(" ").line(),
       herd::RecordWriter(kAnimalsLine).text("Animales =").text(pair.first.field).text(pair.second.field).line(),

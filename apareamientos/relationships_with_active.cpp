@@ -16,15 +16,15 @@ inline constexpr herd::RecordFormat kRelationshipRow{"(3X,A11,F8.4,3X,A1)"};
 
 // The chosen animal is left out by the identifier typed: by crotal the row of
 // that crotal, by tattoo every row of that tattoo.
-bool is_chosen(const Animal& animal, const Identified& chosen) {
+bool is_chosen(const kinship::Animal& animal, const Identified& chosen) {
   return chosen.by_tattoo ? animal.tattoo == chosen.field : animal.crotal() == chosen.field;
 }
 
-Lines relationship_rows(const AnimalTable& table, const RelationshipMatrix& matrix, const Identified& chosen) {
+Lines relationship_rows(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix, const Identified& chosen) {
   Lines lines;
   herd::RecordWriter row(kRelationshipRow);
   for (int j = 1; j <= table.animal_count(); ++j) {
-    const Animal& animal = table[j];
+    const kinship::Animal& animal = table[j];
     if (!animal.active() || is_chosen(animal, chosen)) continue;
     row.clear();
     row.text(animal.tattoo).real(matrix.fxy(chosen.row, j));

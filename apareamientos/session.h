@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
 #include "common/console.h"
 #include "common/free_line.h"
 #include "common/output_file.h"
@@ -25,11 +25,11 @@ using Lines = std::vector<std::string>;
 enum class Outcome { back_to_menu, end_run };
 
 struct Session {
-  Session(const AnimalTable& t, const RelationshipMatrix& m, herd::Console& c, herd::OutputFile& results)
+  Session(const kinship::AnimalTable& t, const kinship::RelationshipMatrix& m, herd::Console& c, herd::OutputFile& results)
       : table(t), matrix(m), console(c), report(results, c) {}
 
-  const AnimalTable& table;
-  const RelationshipMatrix& matrix;
+  const kinship::AnimalTable& table;
+  const kinship::RelationshipMatrix& matrix;
   herd::Console& console;
   herd::ReportSink report;  // genea.res
   // 0 = by crotal, 1 = by tattoo; kept from one dialogue to the next.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "apareamientos/animal_table.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
@@ -38,7 +38,7 @@ void run(herd::Console& console) {
   for (std::string_view line : kBanner) show(console, line);
 
   herd::InputFile genea("genea.dat");
-  const apareamientos::AnimalTable table = apareamientos::load_animal_table(genea, console);
+  const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
   std::optional<herd::InputFile> list;
   if (list_exists()) list.emplace(kListFileName);
   herd::OutputFile report("cubriciones.res", herd::OutputFile::Mode::replace_at_end);
@@ -55,7 +55,7 @@ void run(herd::Console& console) {
                    .text("verracos..."));
   console.flush();
 
-  const apareamientos::RelationshipMatrix matrix(table);
+  const kinship::RelationshipMatrix matrix(table);
   const SeasonPlan plan = plan_season(std::move(participants), matrix);
 
   herd::ReportSink res(report, console);

@@ -21,7 +21,7 @@ void by_row(std::vector<Participant>& list) {
 
 }  // namespace
 
-Participants all_active(const apareamientos::AnimalTable& table) {
+Participants all_active(const kinship::AnimalTable& table) {
   Participants p;
   for (int row = 1; row <= table.animal_count(); ++row) {
     if (table[row].active_female()) p.sows.push_back({row, 1});
@@ -34,7 +34,7 @@ Participants all_active(const apareamientos::AnimalTable& table) {
   return p;
 }
 
-Participants listed(const apareamientos::AnimalTable& table, herd::InputFile& list, herd::Console& console) {
+Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console) {
   // Of two rows with one tattoo the later one is found, as at every prompt.
   std::unordered_map<std::string, int> row_of;
   for (int row = 1; row <= table.animal_count(); ++row) row_of[table[row].tattoo] = row;
@@ -45,7 +45,7 @@ Participants listed(const apareamientos::AnimalTable& table, herd::InputFile& li
   herd::read_up_to_limit(list, console, [&] {
     auto in = list.read_record(kListLine);
     if (!in) return false;
-    std::string tattoo = in->text(apareamientos::kTattooLength);
+    std::string tattoo = in->text(kinship::kTattooLength);
     const std::int32_t number = in->int32();
     const long line = list.line_number();
     if (number == 0) return true;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 #include "common/console.h"
 #include "common/input_file.h"
 
@@ -43,8 +43,8 @@ struct Participants {
   std::vector<UnusedLine> unused;  // in line order
 };
 
-Participants all_active(const apareamientos::AnimalTable& table);
-Participants listed(const apareamientos::AnimalTable& table, herd::InputFile& list, herd::Console& console);
+Participants all_active(const kinship::AnimalTable& table);
+Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console);
 
 // True when the folder holds cubriciones.txt (in any letter case).
 bool list_exists();

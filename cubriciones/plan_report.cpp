@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "apareamientos/mating_grade.h"
+#include "kinship/mating_grade.h"
 #include "common/free_line.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
@@ -54,7 +54,7 @@ std::string fxy_with_comma(float fxy) {
   return field;
 }
 
-std::vector<std::string> mating_section(const SeasonPlan& plan, const apareamientos::AnimalTable& table) {
+std::vector<std::string> mating_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {
       free_text("Cubriciones del plan"),
       heading({{2, "Cerda"}, {15, "Crotal"}, {25, "Verraco"}, {38, "Crotal"}, {53, "fxy"}, {59, "Nota"}}),
@@ -66,13 +66,13 @@ std::vector<std::string> mating_section(const SeasonPlan& plan, const apareamien
         .text(table[m.boar].tattoo)
         .text(table[m.boar].crotal())
         .real(m.fxy)
-        .text(apareamientos::mating_grade(m.a));
+        .text(kinship::mating_grade(m.a));
     lines.push_back(out.line());
   }
   return lines;
 }
 
-std::vector<std::string> boar_section(const SeasonPlan& plan, const apareamientos::AnimalTable& table) {
+std::vector<std::string> boar_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {
       free_text("Verracos"),
       heading({{2, "Verraco"}, {19, "Cerdas"}, {29, "L\xEDmite"}, {38, "fxy medio"}}),
@@ -90,7 +90,7 @@ std::vector<std::string> boar_section(const SeasonPlan& plan, const apareamiento
   return lines;
 }
 
-std::vector<std::string> short_sow_section(const SeasonPlan& plan, const apareamientos::AnimalTable& table) {
+std::vector<std::string> short_sow_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {free_text("Cerdas sin verraco para todas sus cubriciones")};
   if (plan.short_sows.empty()) {
     lines.push_back(free_text("(ninguna)"));
@@ -145,7 +145,7 @@ std::vector<std::string> summary_lines(const SeasonPlan& plan) {
   };
 }
 
-std::vector<std::string> report_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table) {
+std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {
       free_text("PLAN DE CUBRICIONES DE LA TEMPORADA"),
       free_text(std::string(35, '-')),
@@ -168,7 +168,7 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const apareamiento
   return lines;
 }
 
-std::vector<std::string> csv_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table) {
+std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {kCsvHeader};
   for (const PlannedMating& m : plan.matings) {
     lines.push_back(without_trailing_blanks(table[m.sow].tattoo) + ";" +

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 #include "cubriciones/season_plan.h"
 
 namespace cubriciones {
@@ -30,8 +30,8 @@ namespace cubriciones {
 inline constexpr const char* kCsvHeader = "Cerda;Crotal cerda;Verraco;Crotal verraco;Consanguinidad camada";
 
 std::vector<std::string> summary_lines(const SeasonPlan& plan);
-std::vector<std::string> report_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table);
-std::vector<std::string> csv_lines(const SeasonPlan& plan, const apareamientos::AnimalTable& table);
+std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
+std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
 
 // The screen line for a line of cubriciones.txt that is not used.
 std::string unused_notice(const UnusedLine& unused);

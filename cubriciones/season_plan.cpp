@@ -7,7 +7,7 @@
 
 namespace cubriciones {
 
-PlanProblem problem_of(const Participants& participants, const apareamientos::RelationshipMatrix& matrix) {
+PlanProblem problem_of(const Participants& participants, const kinship::RelationshipMatrix& matrix) {
   PlanProblem problem;
   problem.sows = static_cast<int>(participants.sows.size());
   problem.boars = static_cast<int>(participants.boars.size());
@@ -20,7 +20,7 @@ PlanProblem problem_of(const Participants& participants, const apareamientos::Re
   return problem;
 }
 
-SeasonPlan plan_season(Participants participants, const apareamientos::RelationshipMatrix& matrix) {
+SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix) {
   const PlanProblem problem = problem_of(participants, matrix);
   const PlanSolution solution = best_plan(problem);
 

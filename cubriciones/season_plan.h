@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
 #include "cubriciones/participants.h"
 #include "cubriciones/plan_problem.h"
 
@@ -50,8 +50,8 @@ struct SeasonPlan {
 
 // The pairs' coefficients as a PlanProblem (sows and boars in the order of
 // the participants).
-PlanProblem problem_of(const Participants& participants, const apareamientos::RelationshipMatrix& matrix);
+PlanProblem problem_of(const Participants& participants, const kinship::RelationshipMatrix& matrix);
 
-SeasonPlan plan_season(Participants participants, const apareamientos::RelationshipMatrix& matrix);
+SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix);
 
 }  // namespace cubriciones

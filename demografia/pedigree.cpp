@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "recodifica/coded_pedigree_file.h"
+#include "pedigree/coded_pedigree_file.h"
 
 namespace demografia {
 
@@ -31,7 +31,7 @@ std::vector<int> reference_population(const Pedigree& pedigree) {
 }
 
 Pedigree load_pedigree(herd::InputFile& file, herd::Console& console) {
-  std::vector<recodifica::CodedPedigreeRecord> rows = recodifica::load_coded_pedigree(file, console);
+  std::vector<pedigree::CodedPedigreeRecord> rows = pedigree::load_coded_pedigree(file, console);
   Pedigree pedigree;
   int coded_after = 0;
   for (std::size_t row = 1; row < rows.size(); ++row) {

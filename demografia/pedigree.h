@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "recodifica/coded_pedigree_file.h"
+#include "pedigree/coded_pedigree_file.h"
 #include "common/console.h"
 #include "common/input_file.h"
 

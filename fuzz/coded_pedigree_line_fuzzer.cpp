@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 #include "common/fatal_error.h"
 #include "fuzz/fuzz_check.h"
 #include "common/input_file.h"
@@ -20,15 +20,15 @@ bool fits(std::int64_t value, std::int64_t low, std::int64_t high) { return valu
 // Writes every record whose numbers fit their columns with the recoding's
 // writer, reads the lines back and compares.
 void check_round_trip(const herd::testing::ScratchFolder& folder,
-                      const std::vector<recodifica::CodedPedigreeRecord>& records) {
+                      const std::vector<pedigree::CodedPedigreeRecord>& records) {
   std::string written;
-  std::vector<const recodifica::CodedPedigreeRecord*> kept;
-  for (const recodifica::CodedPedigreeRecord& record : records) {
+  std::vector<const pedigree::CodedPedigreeRecord*> kept;
+  for (const pedigree::CodedPedigreeRecord& record : records) {
     if (!fits(record.code, -99999, 999999) || !fits(record.sire, -99999, 999999) ||
         !fits(record.dam, -99999, 999999) || !fits(record.birth_year, -999, 9999) || !fits(record.status, 0, 9)) {
       continue;  // written as asterisks, or not a status the writer can spell
     }
-    recodifica::CodedPedigreeEntry entry;
+    pedigree::CodedPedigreeEntry entry;
     entry.code = record.code;
     entry.sire = record.sire;
     entry.dam = record.dam;
@@ -36,15 +36,15 @@ void check_round_trip(const herd::testing::ScratchFolder& folder,
     entry.status = static_cast<char>('0' + record.status);
     entry.sex = record.sex;
     entry.tattoo = record.tattoo;
-    std::string line = recodifica::coded_pedigree_line(entry);
+    std::string line = pedigree::coded_pedigree_line(entry);
     herd_fuzz::check(line.size() == 41, "coded pedigree line is not 41 columns", line);
     written += line + "\r\n";
     kept.push_back(&record);
   }
   folder.write("again.dat", written);
   herd::InputFile again("again.dat");
-  for (const recodifica::CodedPedigreeRecord* record : kept) {
-    auto back = recodifica::read_coded_pedigree_record(again);
+  for (const pedigree::CodedPedigreeRecord* record : kept) {
+    auto back = pedigree::read_coded_pedigree_record(again);
     herd_fuzz::check(back.has_value(), "coded pedigree record does not read back", record->tattoo);
     herd_fuzz::check(back->code == record->code && back->sire == record->sire && back->dam == record->dam &&
                          back->birth_year == record->birth_year && back->status == record->status &&
@@ -58,10 +58,10 @@ void check_round_trip(const herd::testing::ScratchFolder& folder,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   herd::testing::ScratchFolder folder;
   folder.write("genea.dat", std::string_view(reinterpret_cast<const char*>(data), size));
-  std::vector<recodifica::CodedPedigreeRecord> records;
+  std::vector<pedigree::CodedPedigreeRecord> records;
   try {
     herd::InputFile file("genea.dat");
-    while (auto record = recodifica::read_coded_pedigree_record(file)) {
+    while (auto record = pedigree::read_coded_pedigree_record(file)) {
       herd_fuzz::check(record->tattoo.size() == 11, "tattoo not 11 characters");
       records.push_back(*record);
     }

@@ -1,5 +1,7 @@
 #include "libro/pedigree_problems.h"
 
+#include "pedigree/validation_headings.h"
+
 namespace libro {
 namespace {
 
@@ -10,11 +12,14 @@ std::string_view without_leading_blanks(std::string_view line) {
 
 bool is_problem_heading(std::string_view line) {
   std::string_view text = without_leading_blanks(line);
-  return text.starts_with("AVISO:") || text.starts_with("ERROR:");
+  return text.starts_with(pedigree::kWarningMark) || text.starts_with(pedigree::kErrorMark);
 }
 
+// The summary's heading is known by its words; the dashes after them may be cut.
 bool is_summary_heading(std::string_view line) {
-  return without_leading_blanks(line).starts_with("---------------RESUMEN DATOS");
+  constexpr std::string_view words =
+      pedigree::kSummaryHeading.substr(0, pedigree::kSummaryHeading.find_last_not_of('-') + 1);
+  return without_leading_blanks(line).starts_with(words);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 
 namespace ordena {
 
 struct DatedRecord {
-  TextPedigreeRecord record;
+  pedigree::TextPedigreeRecord record;
   std::int32_t day_number = 0;
 };
 

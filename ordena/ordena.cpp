@@ -12,7 +12,7 @@
 #include "common/input_file.h"
 #include "common/output_file.h"
 #include "common/record_limit.h"
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 
 namespace ordena {
 namespace {
@@ -39,9 +39,9 @@ void show_banner(herd::Console& console) {
 std::vector<DatedRecord> read_pedigree(herd::InputFile& file, herd::Console& console) {
   std::vector<DatedRecord> animals;
   herd::read_up_to_limit(file, console, [&] {
-    auto record = read_text_pedigree_record(file);
+    auto record = pedigree::read_text_pedigree_record(file);
     if (!record) return false;
-    std::int32_t day = birth_day_number(*record, console);
+    std::int32_t day = pedigree::birth_day_number(*record, console);
     animals.push_back({std::move(*record), day});
     return true;
   });
@@ -70,7 +70,7 @@ void run(herd::Console& console) {
   std::vector<DatedRecord> animals = read_pedigree(genea, console);
   sort_by_birth_date(animals);
   show_years_out_of_order(animals, console);
-  for (const DatedRecord& animal : animals) sorted.write_line(text_pedigree_line(animal.record));
+  for (const DatedRecord& animal : animals) sorted.write_line(pedigree::text_pedigree_line(animal.record));
   sorted.commit();
 }
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 
 namespace recodifica {
 
-using Animals = std::vector<ordena::TextPedigreeRecord>;
+using Animals = std::vector<pedigree::TextPedigreeRecord>;
 
 }  // namespace recodifica

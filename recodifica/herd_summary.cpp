@@ -3,9 +3,9 @@
 namespace recodifica {
 namespace {
 
-void count_animal(const ordena::TextPedigreeRecord& animal, HerdSummary& summary) {
-  bool unknown_sire = ordena::is_unknown_parent(animal.sire);
-  bool unknown_dam = ordena::is_unknown_parent(animal.dam);
+void count_animal(const pedigree::TextPedigreeRecord& animal, HerdSummary& summary) {
+  bool unknown_sire = pedigree::is_unknown_parent(animal.sire);
+  bool unknown_dam = pedigree::is_unknown_parent(animal.dam);
   summary.unknown_sire += unknown_sire;
   summary.unknown_dam += unknown_dam;
   summary.both_parents_unknown += unknown_sire && unknown_dam;

@@ -11,7 +11,7 @@ std::vector<ParentCodes> find_parent_codes(const Animals& animals) {
     last_code[animals[j].tattoo] = static_cast<std::int64_t>(j) + 1;
   }
   auto code_of = [&](const std::string& parent) -> std::int64_t {
-    if (ordena::is_unknown_parent(parent)) return 0;
+    if (pedigree::is_unknown_parent(parent)) return 0;
     auto found = last_code.find(parent);
     return found == last_code.end() ? 0 : found->second;
   };

@@ -30,7 +30,7 @@ void for_each_sire_and_dam_pair(const Animals& animals, const std::function<void
   std::unordered_map<std::string_view, std::vector<std::size_t>> dam_of;
   for (std::size_t j = 0; j < animals.size(); ++j) dam_of[animals[j].dam].push_back(j);
   for (std::size_t i = 0; i < animals.size(); ++i) {
-    if (ordena::is_unknown_parent(animals[i].sire)) continue;
+    if (pedigree::is_unknown_parent(animals[i].sire)) continue;
     auto found = dam_of.find(animals[i].sire);
     if (found == dam_of.end()) continue;
     for (std::size_t j : found->second) visit({i, j});

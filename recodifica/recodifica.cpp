@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 #include "common/fatal_error.h"
 #include "common/free_line.h"
 #include "recodifica/herd_summary.h"
@@ -58,7 +58,7 @@ void show_banner(herd::Console& console) {
 std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Console& console) {
   std::vector<std::int32_t> days;
   days.reserve(animals.size());
-  for (const auto& animal : animals) days.push_back(ordena::birth_day_number(animal, console));
+  for (const auto& animal : animals) days.push_back(pedigree::birth_day_number(animal, console));
   return days;
 }
 
@@ -88,7 +88,7 @@ void write_coded_pedigree(const Animals& animals, const std::vector<bool>& exclu
   for (std::size_t i = 0; i < animals.size(); ++i) {
     if (excluded[i]) continue;
     const auto& animal = animals[i];
-    coded.write_line(coded_pedigree_line({.code = static_cast<std::int64_t>(i) + 1,
+    coded.write_line(pedigree::coded_pedigree_line({.code = static_cast<std::int64_t>(i) + 1,
                                           .sire = parents[i].sire,
                                           .dam = parents[i].dam,
                                           .birth_year = animal.birth_year,

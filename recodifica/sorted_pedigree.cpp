@@ -10,7 +10,7 @@ SortedPedigree read_sorted_pedigree(herd::InputFile& file, herd::Console& consol
   SortedPedigree pedigree;
   std::int64_t previous_year = kFirstYear;
   herd::read_up_to_limit(file, console, [&] {
-    auto record = ordena::read_text_pedigree_record(file);
+    auto record = pedigree::read_text_pedigree_record(file);
     if (!record) return false;
     if (previous_year > record->birth_year) {
       pedigree.in_birth_year_order = false;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/free_line.h"
+#include "pedigree/validation_headings.h"
 
 namespace recodifica {
 namespace {
@@ -13,7 +14,7 @@ std::string count_line(std::string_view text, std::int64_t count) {
   return herd::FreeLine().text(text).integer(count).str();
 }
 
-std::string animal_with_parent(const ordena::TextPedigreeRecord& animal, std::string_view role,
+std::string animal_with_parent(const pedigree::TextPedigreeRecord& animal, std::string_view role,
                                const std::string& parent) {
   return herd::FreeLine().text("Animal ").text(animal.tattoo).text(role).text(parent).str();
 }
@@ -21,12 +22,12 @@ std::string animal_with_parent(const ordena::TextPedigreeRecord& animal, std::st
 }  // namespace
 
 Lines errors_heading_lines() {
-  return {free_text("---------------ERRORES---------------------------"), free_text("  (Corregir antes de continuar)"),
+  return {free_text(pedigree::kErrorsHeading), free_text(pedigree::kErrorsNote),
           free_text(" ")};
 }
 
-Lines born_before_parent_lines(const ordena::TextPedigreeRecord& animal) {
-  return {free_text("AVISO: HIJO NACIDO ANTES QUE PARENTAL"),
+Lines born_before_parent_lines(const pedigree::TextPedigreeRecord& animal) {
+  return {free_text(pedigree::kBornBeforeParent),
           herd::FreeLine()
               .text("Animal ")
               .text(animal.tattoo)
@@ -37,19 +38,19 @@ Lines born_before_parent_lines(const ordena::TextPedigreeRecord& animal) {
           free_text(" ")};
 }
 
-Lines sire_and_dam_lines(const ordena::TextPedigreeRecord& sire_of, const ordena::TextPedigreeRecord& dam_of) {
-  return {free_text("ERROR: PARENTAL APARECE COMO PADRE Y MADRE"), animal_with_parent(sire_of, " Padre ", sire_of.sire),
+Lines sire_and_dam_lines(const pedigree::TextPedigreeRecord& sire_of, const pedigree::TextPedigreeRecord& dam_of) {
+  return {free_text(pedigree::kSireAndDam), animal_with_parent(sire_of, " Padre ", sire_of.sire),
           animal_with_parent(dam_of, " Madre ", dam_of.dam), free_text(" ")};
 }
 
-Lines repeated_tattoo_lines(const ordena::TextPedigreeRecord& animal) {
-  return {free_text("ERROR: ANIMAL REPETIDO"), herd::FreeLine().text("Animal ").text(animal.tattoo).str(),
+Lines repeated_tattoo_lines(const pedigree::TextPedigreeRecord& animal) {
+  return {free_text(pedigree::kRepeatedAnimal), herd::FreeLine().text("Animal ").text(animal.tattoo).str(),
           free_text(" ")};
 }
 
 Lines summary_lines(const HerdSummary& counts) {
   return {
-      free_text("---------------RESUMEN DATOS---------------------"),
+      free_text(pedigree::kSummaryHeading),
       count_line("No. ANIMALES LEIDOS", counts.animals_read),
       count_line("   No. animales dados de alta", counts.active_males + counts.active_females),
       count_line("   No. animales sin padre", counts.unknown_sire),
@@ -61,7 +62,7 @@ Lines summary_lines(const HerdSummary& counts) {
       count_line("   No. machos dados de alta", counts.active_males),
       count_line("   No. hembras dadas de alta", counts.active_females),
       free_text(" "),
-      free_text("---------------RESUMEN PROBLEMAS-----------------"),
+      free_text(pedigree::kProblemsSummaryHeading),
       count_line("No. animales nacidos antes que padre o madre ", counts.date_problem),
       count_line("No. animales sin  problemas fec.nacimiento ", counts.no_date_problem),
   };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 #include "recodifica/herd_summary.h"
 
 namespace recodifica {
@@ -15,9 +15,9 @@ using Lines = std::vector<std::string>;
 
 // The heading of the errors section, written even when no problem follows.
 Lines errors_heading_lines();
-Lines born_before_parent_lines(const ordena::TextPedigreeRecord& animal);
-Lines sire_and_dam_lines(const ordena::TextPedigreeRecord& sire_of, const ordena::TextPedigreeRecord& dam_of);
-Lines repeated_tattoo_lines(const ordena::TextPedigreeRecord& animal);
+Lines born_before_parent_lines(const pedigree::TextPedigreeRecord& animal);
+Lines sire_and_dam_lines(const pedigree::TextPedigreeRecord& sire_of, const pedigree::TextPedigreeRecord& dam_of);
+Lines repeated_tattoo_lines(const pedigree::TextPedigreeRecord& animal);
 // The fifteen summary lines.
 Lines summary_lines(const HerdSummary& counts);
 

@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 #include "common/console.h"
 #include "common/input_file.h"
 #include "bench/mating/mating_herd.h"
 #include "apareamientos/options.h"
 #include "common/output_file.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/relationship_matrix.h"
 #include "apareamientos/session.h"
 #include "tests/support/straightforward_matrix.h"
 
@@ -49,12 +49,12 @@ double median(std::vector<double> v) {
 
 double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-apareamientos::AnimalTable load_table(herd::Console& console) {
+kinship::AnimalTable load_table(herd::Console& console) {
   herd::InputFile file("GENEA.DAT");
-  return apareamientos::load_animal_table(file, console);
+  return kinship::load_animal_table(file, console);
 }
 
-bool same_bits(const apareamientos::RelationshipMatrix& fast, const herd::testing::StraightforwardMatrix& plain, int n) {
+bool same_bits(const kinship::RelationshipMatrix& fast, const herd::testing::StraightforwardMatrix& plain, int n) {
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       float a = fast.a(x, y), b = plain.a(x, y);
@@ -96,12 +96,12 @@ int main(int argc, char** argv) {
   std::istringstream keyboard;
   std::ostringstream screen, errors;
   herd::Console console(keyboard, screen, errors);
-  apareamientos::AnimalTable table = load_table(console);
+  kinship::AnimalTable table = load_table(console);
   int n = table.animal_count();
 
   // 1. Same bits, and the compute times in this process.
   auto start = Clock::now();
-  apareamientos::RelationshipMatrix fast(table);
+  kinship::RelationshipMatrix fast(table);
   double fast_ms = ms_since(start);
   start = Clock::now();
   herd::testing::StraightforwardMatrix plain(table);

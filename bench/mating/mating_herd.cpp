@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 
 namespace bench {
 
@@ -29,7 +29,7 @@ std::string make_genea_dat(int animals, unsigned seed) {
       dam = random() % 20 == 0 ? 0 : pick(1);
     }
     std::string tattoo = "ES" + std::string(9 - std::to_string(code).size(), '0') + std::to_string(code);
-    recodifica::CodedPedigreeEntry entry;
+    pedigree::CodedPedigreeEntry entry;
     entry.code = code;
     entry.sire = sire;
     entry.dam = dam;
@@ -37,7 +37,7 @@ std::string make_genea_dat(int animals, unsigned seed) {
     entry.status = '1';
     entry.sex = female ? 'F' : 'M';
     entry.tattoo = tattoo;
-    out += recodifica::coded_pedigree_line(entry);
+    out += pedigree::coded_pedigree_line(entry);
     out += "\r\n";
   }
   return out;

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "apareamientos/animal_table.h"
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
 #include "common/console.h"
 #include "common/input_file.h"
 #include "common/platform.h"
@@ -21,12 +21,12 @@ int main() {
   std::ostringstream screen;
   herd::Console console(keyboard, screen, std::cerr);
   herd::InputFile file("GENEA.DAT");
-  apareamientos::AnimalTable table = apareamientos::load_animal_table(file, console);
+  kinship::AnimalTable table = kinship::load_animal_table(file, console);
   const int n = table.animal_count();
   herd::testing::StraightforwardMatrix plain(table, n > 0 ? n : 1);
   std::string verdict = "yes";
   for (int threads : {1, 2, 3, 4, herd::platform::usable_processors()}) {
-    apareamientos::RelationshipMatrix matrix(table, threads);
+    kinship::RelationshipMatrix matrix(table, threads);
     for (int x = 1; x <= n && verdict == "yes"; ++x) {
       for (int y = 1; y <= n; ++y) {
         float got = matrix.a(x, y), want = plain.a(x, y);

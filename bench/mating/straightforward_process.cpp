@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 #include "common/console.h"
 #include "common/input_file.h"
 #include "tests/support/straightforward_matrix.h"
@@ -13,7 +13,7 @@ int main() {
   std::istringstream keyboard;
   herd::Console console(keyboard, std::cout, std::cerr);
   herd::InputFile file("GENEA.DAT");
-  apareamientos::AnimalTable table = apareamientos::load_animal_table(file, console);
+  kinship::AnimalTable table = kinship::load_animal_table(file, console);
   herd::testing::StraightforwardMatrix matrix(table);
   double sum = 0;
   for (int x = 1; x <= table.animal_count(); ++x) sum += matrix.a(x, x);

@@ -17,8 +17,8 @@ DatedRecord animal(const std::string& tattoo, std::int64_t day, std::int64_t mon
   std::istringstream keyboard;
   std::ostringstream screen, errors;
   herd::Console console(keyboard, screen, errors);
-  TextPedigreeRecord record{tattoo, "0          ", "0          ", day, month, year, '1', 'M'};
-  std::int32_t number = birth_day_number(record, console);
+  pedigree::TextPedigreeRecord record{tattoo, "0          ", "0          ", day, month, year, '1', 'M'};
+  std::int32_t number = pedigree::birth_day_number(record, console);
   return {std::move(record), number};
 }
 

@@ -10,7 +10,7 @@ namespace {
 const std::string kUnknown = "0          ";
 const std::string kKnown = "PADRE      ";
 
-ordena::TextPedigreeRecord animal(const std::string& sire, const std::string& dam, char status, char sex) {
+pedigree::TextPedigreeRecord animal(const std::string& sire, const std::string& dam, char status, char sex) {
   return {"ANIMAL     ", sire, dam, 1, 1, 2000, status, sex};
 }
 

@@ -15,7 +15,7 @@ const std::string kUnknown = "0          ";
 
 std::string tattoo(const std::string& name) { return name + std::string(11 - name.size(), ' '); }
 
-ordena::TextPedigreeRecord animal(const std::string& name, const std::string& sire, const std::string& dam) {
+pedigree::TextPedigreeRecord animal(const std::string& name, const std::string& sire, const std::string& dam) {
   return {tattoo(name), sire.empty() ? kUnknown : tattoo(sire), dam.empty() ? kUnknown : tattoo(dam),
           1, 1, 2000, '1', 'F'};
 }

@@ -2,7 +2,7 @@
 
 namespace herd::testing {
 
-StraightforwardMatrix::StraightforwardMatrix(const apareamientos::AnimalTable& table, int capacity)
+StraightforwardMatrix::StraightforwardMatrix(const kinship::AnimalTable& table, int capacity)
     : capacity_(static_cast<std::size_t>(capacity)), a_(capacity_ * capacity_, 0.0f) {
   int n = table.animal_count();
   for (int i = 1; i <= n; ++i) {

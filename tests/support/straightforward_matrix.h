@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 
 namespace herd::testing {
 
@@ -16,7 +16,7 @@ class StraightforwardMatrix {
   static constexpr int kCapacity = 5000;
 
   // A capacity of at least the table's animal count.
-  explicit StraightforwardMatrix(const apareamientos::AnimalTable& table, int capacity = kCapacity);
+  explicit StraightforwardMatrix(const kinship::AnimalTable& table, int capacity = kCapacity);
 
   float a(int x, int y) const { return a_[index(x, y)]; }
 

@@ -1,4 +1,4 @@
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/relationship_matrix.h"
 #include "tests/support/straightforward_matrix.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/apareamientos/table_builder.h"
+#include "tests/kinship/table_builder.h"
 
-namespace apareamientos {
+namespace kinship {
 namespace {
 
 using testing::Entry;
@@ -237,4 +237,4 @@ TEST(RelationshipMatrix, GazelleStudbookIsHeavilyInbred) {
 }
 
 }  // namespace
-}  // namespace apareamientos
+}  // namespace kinship

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace apareamientos::triangle {
+namespace kinship::triangle {
 
 inline constexpr int kBlockRows = 32;
 
@@ -61,4 +61,4 @@ void fill_in_blocks(const Parents& parents, const Layout& layout, float* data, i
 // is read (a parent at or after its offspring) counts as 0.
 void fill_row_by_row(const Parents& parents, const Layout& layout, float* data);
 
-}  // namespace apareamientos::triangle
+}  // namespace kinship::triangle

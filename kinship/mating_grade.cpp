@@ -1,6 +1,6 @@
-#include "apareamientos/mating_grade.h"
+#include "kinship/mating_grade.h"
 
-namespace apareamientos {
+namespace kinship {
 
 std::string_view mating_grade(float a) {
   std::string_view grade = "     ---   ";
@@ -12,4 +12,4 @@ std::string_view mating_grade(float a) {
   return grade;
 }
 
-}  // namespace apareamientos
+}  // namespace kinship

@@ -1,10 +1,10 @@
-#include "apareamientos/mating_grade.h"
+#include "kinship/mating_grade.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace apareamientos {
+namespace kinship {
 namespace {
 
 // An element exactly on a threshold takes the grade of the class below it.
@@ -32,4 +32,4 @@ TEST(MatingGrade, ThresholdsAndTheirNeighbours) {
 }
 
 }  // namespace
-}  // namespace apareamientos
+}  // namespace kinship

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace apareamientos {
+namespace kinship {
 
 inline constexpr int kGradeWidth = 11;
 
@@ -13,4 +13,4 @@ inline constexpr int kGradeWidth = 11;
 // "     ++    ", "     +++   ".
 std::string_view mating_grade(float a);
 
-}  // namespace apareamientos
+}  // namespace kinship

@@ -12,12 +12,12 @@
 
 #include <vector>
 
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 #include "common/console.h"
 #include "common/input_file.h"
 #include "common/record_limit.h"
 
-namespace recodifica {
+namespace pedigree {
 
 // rows[0] is an empty record; rows[1..N] hold the animals, `sire` and `dam`
 // as rows. One notice goes to the error stream when records after the last
@@ -28,4 +28,4 @@ std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd
 // non-zero parent codes named no loaded animal.
 int resolve_parent_codes(std::vector<CodedPedigreeRecord>& rows);
 
-}  // namespace recodifica
+}  // namespace pedigree

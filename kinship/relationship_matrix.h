@@ -20,10 +20,10 @@
 #include <memory>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
-#include "apareamientos/relationship_triangle.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_triangle.h"
 
-namespace apareamientos {
+namespace kinship {
 
 class RelationshipMatrix {
  public:
@@ -58,4 +58,4 @@ class RelationshipMatrix {
   std::unique_ptr<float[], Release> data_;
 };
 
-}  // namespace apareamientos
+}  // namespace kinship

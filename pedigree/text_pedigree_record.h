@@ -19,13 +19,12 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "common/record_format.h"
+#include "pedigree/tattoo.h"
 
-namespace ordena {
+namespace pedigree {
 
 inline constexpr herd::RecordFormat kTextPedigreeLayout{
     "(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"};
-
-inline constexpr int kTattooLength = 11;
 
 // A parent field holding exactly this text names no animal (parent unknown).
 inline constexpr std::string_view kUnknownParent = "0          ";
@@ -55,4 +54,4 @@ std::optional<TextPedigreeRecord> read_text_pedigree_record(herd::InputFile& fil
 // The record's line, without its line terminator.
 std::string text_pedigree_line(const TextPedigreeRecord& record);
 
-}  // namespace ordena
+}  // namespace pedigree

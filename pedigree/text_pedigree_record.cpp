@@ -1,9 +1,9 @@
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 
 #include "common/day_number.h"
 #include "common/record_writer.h"
 
-namespace ordena {
+namespace pedigree {
 
 std::int32_t birth_day_number(const TextPedigreeRecord& record, herd::Console& console) {
   auto year = static_cast<std::int32_t>(record.birth_year);
@@ -40,4 +40,4 @@ std::string text_pedigree_line(const TextPedigreeRecord& record) {
   return out.line();
 }
 
-}  // namespace ordena
+}  // namespace pedigree

@@ -1,4 +1,4 @@
-#include "ordena/text_pedigree_record.h"
+#include "pedigree/text_pedigree_record.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "common/input_file.h"
 #include "tests/support/scratch_folder.h"
 
-namespace ordena {
+namespace pedigree {
 namespace {
 
 using herd::testing::ScratchFolder;
@@ -119,4 +119,4 @@ TEST(TextPedigreeRecord, BirthDayNumberPausesForYearZeroOnly) {
 }
 
 }  // namespace
-}  // namespace ordena
+}  // namespace pedigree

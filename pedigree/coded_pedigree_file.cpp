@@ -1,11 +1,11 @@
-#include "recodifica/coded_pedigree_file.h"
+#include "pedigree/coded_pedigree_file.h"
 
 #include <string>
 #include <unordered_map>
 
 #include "common/record_limit.h"
 
-namespace recodifica {
+namespace pedigree {
 namespace {
 
 std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file, herd::Console& console) {
@@ -57,4 +57,4 @@ std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd
   return rows;
 }
 
-}  // namespace recodifica
+}  // namespace pedigree

@@ -1,10 +1,10 @@
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 
 #include <vector>
 
-#include "recodifica/coded_pedigree_file.h"
+#include "pedigree/coded_pedigree_file.h"
 
-namespace apareamientos {
+namespace kinship {
 
 namespace {
 
@@ -16,7 +16,7 @@ std::int32_t sex_code_of(char sex) {
 
 }  // namespace
 
-AnimalTable::AnimalTable(std::vector<recodifica::CodedPedigreeRecord> rows) : rows_(1) {
+AnimalTable::AnimalTable(std::vector<pedigree::CodedPedigreeRecord> rows) : rows_(1) {
   rows_.reserve(rows.size());
   for (std::size_t row = 1; row < rows.size(); ++row) {
     auto& record = rows[row];
@@ -34,7 +34,7 @@ AnimalTable::AnimalTable(std::vector<recodifica::CodedPedigreeRecord> rows) : ro
 }
 
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console) {
-  return AnimalTable(recodifica::load_coded_pedigree(file, console));
+  return AnimalTable(pedigree::load_coded_pedigree(file, console));
 }
 
-}  // namespace apareamientos
+}  // namespace kinship

@@ -7,7 +7,7 @@
 // a letter is a field error).
 //
 //   herd::InputFile file("GENEA.DAT");
-//   while (auto animal = recodifica::read_coded_pedigree_record(file)) { ... }
+//   while (auto animal = pedigree::read_coded_pedigree_record(file)) { ... }
 #pragma once
 
 #include <cstdint>
@@ -17,15 +17,14 @@
 
 #include "common/input_file.h"
 #include "common/record_format.h"
+#include "pedigree/tattoo.h"
 
-namespace recodifica {
+namespace pedigree {
 
 inline constexpr herd::RecordFormat kCodedPedigreeWriterLayout{
     "(I6,1X,I6,1X,I6,1X,I4,1X,A1,1X,A1,1X,A11)"};
 inline constexpr herd::RecordFormat kCodedPedigreeReaderLayout{
     "(I6,1X,I6,1X,I6,1X,I4,1X,I1,1X,A1,1X,A11)"};
-
-inline constexpr int kTattooLength = 11;
 
 // A record as read from genea.dat.
 struct CodedPedigreeRecord {
@@ -57,4 +56,4 @@ struct CodedPedigreeEntry {
 // The line of genea.dat for the entry, without its line terminator.
 std::string coded_pedigree_line(const CodedPedigreeEntry& entry);
 
-}  // namespace recodifica
+}  // namespace pedigree

@@ -1,4 +1,4 @@
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "common/input_file.h"
 #include "tests/support/scratch_folder.h"
 
-namespace recodifica {
+namespace pedigree {
 namespace {
 
 // Reads genea.dat holding `contents` from a fresh working folder.
@@ -53,4 +53,4 @@ TEST(CodedPedigreeRecord, ALetterInTheStatusColumnIsAFieldError) {
 }
 
 }  // namespace
-}  // namespace recodifica
+}  // namespace pedigree

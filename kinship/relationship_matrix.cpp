@@ -1,13 +1,13 @@
-#include "apareamientos/relationship_matrix.h"
+#include "kinship/relationship_matrix.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <new>
 
-#include "apareamientos/relationship_triangle.h"
+#include "kinship/relationship_triangle.h"
 #include "common/platform.h"
 
-namespace apareamientos {
+namespace kinship {
 
 void RelationshipMatrix::Release::operator()(float* p) const {
   ::operator delete(p, std::align_val_t{alignment});
@@ -53,4 +53,4 @@ void RelationshipMatrix::compute(const AnimalTable& table, int threads) {
   }
 }
 
-}  // namespace apareamientos
+}  // namespace kinship

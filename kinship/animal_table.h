@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "recodifica/coded_pedigree_file.h"
+#include "pedigree/coded_pedigree_file.h"
 #include "common/console.h"
 #include "common/input_file.h"
 
-namespace apareamientos {
+namespace kinship {
 
-inline constexpr int kTattooLength = 11;
+using pedigree::kTattooLength;
 inline constexpr int kCrotalLength = 6;
 
 enum SexCode : std::int32_t { kSexUnknown = 0, kMale = 1, kFemale = 2 };
@@ -45,7 +45,7 @@ class AnimalTable {
  public:
   AnimalTable() : rows_(1) {}
   // The table of rows as loaded (rows[0] unused), parents already rows.
-  explicit AnimalTable(std::vector<recodifica::CodedPedigreeRecord> rows);
+  explicit AnimalTable(std::vector<pedigree::CodedPedigreeRecord> rows);
 
   int animal_count() const { return static_cast<int>(rows_.size()) - 1; }
   // Row 1 to animal_count().
@@ -60,4 +60,4 @@ class AnimalTable {
 // parent codes name no loaded animal.
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console);
 
-}  // namespace apareamientos
+}  // namespace kinship

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "apareamientos/animal_table.h"
-#include "recodifica/coded_pedigree_file.h"
+#include "kinship/animal_table.h"
+#include "pedigree/coded_pedigree_file.h"
 
-namespace apareamientos::testing {
+namespace kinship::testing {
 
 struct Entry {
   int code;
@@ -24,9 +24,9 @@ inline std::string tattoo_for(int code) {
 }
 
 inline AnimalTable make_table(const std::vector<Entry>& entries) {
-  std::vector<recodifica::CodedPedigreeRecord> rows(1);
+  std::vector<pedigree::CodedPedigreeRecord> rows(1);
   for (const Entry& e : entries) {
-    recodifica::CodedPedigreeRecord record;
+    pedigree::CodedPedigreeRecord record;
     record.code = e.code;
     record.sire = e.sire;
     record.dam = e.dam;
@@ -36,8 +36,8 @@ inline AnimalTable make_table(const std::vector<Entry>& entries) {
     record.tattoo = tattoo_for(e.code);
     rows.push_back(record);
   }
-  recodifica::resolve_parent_codes(rows);
+  pedigree::resolve_parent_codes(rows);
   return AnimalTable(std::move(rows));
 }
 
-}  // namespace apareamientos::testing
+}  // namespace kinship::testing

@@ -1,8 +1,8 @@
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 
 #include "common/record_writer.h"
 
-namespace recodifica {
+namespace pedigree {
 
 std::optional<CodedPedigreeRecord> read_coded_pedigree_record(herd::InputFile& file) {
   auto in = file.read_record(kCodedPedigreeReaderLayout);
@@ -30,4 +30,4 @@ std::string coded_pedigree_line(const CodedPedigreeEntry& entry) {
   return out.line();
 }
 
-}  // namespace recodifica
+}  // namespace pedigree

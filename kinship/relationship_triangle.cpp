@@ -1,4 +1,4 @@
-#include "apareamientos/relationship_triangle.h"
+#include "kinship/relationship_triangle.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-namespace apareamientos::triangle {
+namespace kinship::triangle {
 
 namespace {
 
@@ -243,4 +243,4 @@ void fill_row_by_row(const Parents& parents, const Layout& layout, float* data) 
   }
 }
 
-}  // namespace apareamientos::triangle
+}  // namespace kinship::triangle

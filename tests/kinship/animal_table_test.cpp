@@ -1,4 +1,4 @@
-#include "apareamientos/animal_table.h"
+#include "kinship/animal_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "recodifica/coded_pedigree_record.h"
+#include "pedigree/coded_pedigree_record.h"
 #include "common/fatal_error.h"
 #include "common/input_file.h"
 #include "tests/support/scratch_folder.h"
 
-namespace apareamientos {
+namespace kinship {
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ class AnimalTableLoad : public ::testing::Test {
   }
 
   static std::string record(int code, int sire, int dam, char status, char sex, const std::string& tattoo) {
-    recodifica::CodedPedigreeEntry entry;
+    pedigree::CodedPedigreeEntry entry;
     entry.code = code;
     entry.sire = sire;
     entry.dam = dam;
@@ -36,7 +36,7 @@ class AnimalTableLoad : public ::testing::Test {
     entry.status = status;
     entry.sex = sex;
     entry.tattoo = tattoo;
-    return recodifica::coded_pedigree_line(entry) + "\r\n";
+    return pedigree::coded_pedigree_line(entry) + "\r\n";
   }
 
   long notice_lines() const {
@@ -141,4 +141,4 @@ TEST_F(AnimalTableLoad, Exactly5000RecordsGiveNoNotice) {
 }
 
 }  // namespace
-}  // namespace apareamientos
+}  // namespace kinship
