@@ -2,6 +2,7 @@
 #include <string>
 
 #include "apareamientos/options.h"
+#include "common/code_page_text.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
 
@@ -17,7 +18,7 @@ Lines inbreeding_lines(const kinship::AnimalTable& table, const kinship::Relatio
   if (only_active) {
     lines = {free_text("Coeficiente de consanguinidad animales activos"), free_text(std::string(46, '-'))};
   } else {
-    lines = {free_text("Coeficiente de consanguinidad de toda la poblaci\xF3n"), free_text(std::string(50, '-'))};
+    lines = {free_text("Coeficiente de consanguinidad de toda la población"_cp), free_text(std::string(50, '-'))};
   }
   lines.push_back(free_text(" Ani           F        Sexo"));
   herd::RecordWriter row(kAnimalRow);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apareamientos/options.h"
+#include "common/code_page_text.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
 
@@ -14,7 +15,7 @@ inline constexpr herd::RecordFormat kYearRow{"(3X,I4,3X,F8.4)"};
 constexpr int kLastYear = 2050;
 
 Lines mean_inbreeding_lines(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix) {
-  Lines lines = {free_text("Coeficiente consanguinidad medio por a\xF1o nacimiento"), free_text(std::string(51, '-'))};
+  Lines lines = {free_text("Coeficiente consanguinidad medio por año nacimiento"_cp), free_text(std::string(51, '-'))};
 
   // Both kept in single precision, as sums of F and counts of animals.
   std::array<float, kLastYear + 1> sum{};

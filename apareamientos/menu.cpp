@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apareamientos/options.h"
+#include "common/code_page_text.h"
 
 namespace apareamientos {
 
@@ -16,7 +17,7 @@ constexpr std::array<std::string_view, 22> kMenu = {
     " (.) Coeficientes de consanguinidad: ",
     "      1 - Animales activos",
     "      2 - Todos los animales",
-    "      3 - Medios por a\xF1o de nacimiento",
+    "      3 - Medios por año de nacimiento"_cp,
     " ",
     " (.) Coeficientes de parentesco: ",
     "      4 - De un animal con el resto activos",

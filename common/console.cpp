@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/record_reader.h"
 
@@ -48,7 +49,7 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
   std::string text;
   while (true) {
     if (!next_keyboard_line(text)) {
-      throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un n\xFAmero");
+      throw FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un número"_cp);
     }
     std::size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) continue;  // an empty line: keep waiting
@@ -61,11 +62,11 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
     std::int64_t number = 0;
     std::string_view typed(text.data() + start, i - start);
     if (i == digits || !ends_well) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un n\xFAmero v\xE1lido");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un número válido"_cp);
     }
     std::string_view fault;
     if (!decode_integer(typed, low, high, number, &fault)) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un n\xFAmero demasiado grande");
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un número demasiado grande"_cp);
     }
     value = number;
     return;

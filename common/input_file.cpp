@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/file_kind.h"
 #include "common/file_names.h"
@@ -14,23 +15,23 @@ constexpr std::size_t kBlock = 65536;
 
 // Where the guide tells how to save the data files from a spreadsheet.
 constexpr const char* kGuideRecipe =
-    "la gu\xED" "a (guia.md), apartado \"Preparar genea.txt y partos.txt desde una hoja de c\xE1lculo\", "
+    "la guía (guia.md), apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\", "_cp
     "lo explica paso a paso.";
 
 [[noreturn]] void refuse_utf16(const std::string& name) {
   throw FatalError("Error: el fichero " + name +
-                   " est\xE1 guardado como texto Unicode (UTF-16), no como texto de columnas fijas.\n"
-                   "Si viene de una hoja de c\xE1lculo, prep\xE1relo en columnas fijas; si ya est\xE1 en "
-                   "columnas, \xE1" "bralo con el Bloc de notas y gu\xE1rdelo (\"Guardar como\") con la codificaci\xF3n "
+                   " está guardado como texto Unicode (UTF-16), no como texto de columnas fijas.\n"_cp
+                   "Si viene de una hoja de cálculo, prepárelo en columnas fijas; si ya está en "_cp
+                   "columnas, ábralo con el Bloc de notas y guárdelo (\"Guardar como\") con la codificación "_cp
                    "\"ANSI\" y el mismo nombre; " + kGuideRecipe);
 }
 
 [[noreturn]] void refuse_separated_values(const std::string& name, char separator) {
-  throw FatalError("Error: el fichero " + name + " es una exportaci\xF3n de hoja de c\xE1lculo (CSV) separada por " +
+  throw FatalError("Error: el fichero " + name + " es una exportación de hoja de cálculo (CSV) separada por "_cp +
                    (separator == ';' ? "punto y coma" : "tabuladores") +
-                   ", no un texto de columnas fijas: la l\xED" "nea 1 no se lee como registro.\n"
-                   "Prep\xE1relo en columnas fijas desde la hoja de c\xE1lculo, cada dato en sus columnas, y "
-                   "gu\xE1rdelo como texto ANSI; " +
+                   ", no un texto de columnas fijas: la línea 1 no se lee como registro.\n"_cp
+                   "Prepárelo en columnas fijas desde la hoja de cálculo, cada dato en sus columnas, y "_cp
+                   "guárdelo como texto ANSI; "_cp +
                    kGuideRecipe);
 }
 
@@ -72,8 +73,8 @@ bool InputFile::next_line(std::string_view& line) {
   std::size_t end;
   auto too_long = [&](std::size_t length) {
     if (length <= kLongestLine) return;
-    throw FatalError("Error de lectura en el fichero " + name_ + ", l\xEDnea " + std::to_string(line_number_ + 1) +
-                     ": la l\xEDnea tiene m\xE1s de " + std::to_string(kLongestLine) + " caracteres");
+    throw FatalError("Error de lectura en el fichero " + name_ + ", línea "_cp + std::to_string(line_number_ + 1) +
+                     ": la línea tiene más de "_cp + std::to_string(kLongestLine) + " caracteres");
   };
   while ((end = buffer_.find('\n', position_ + searched)) == std::string::npos) {
     searched = buffer_.size() - position_;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
 
@@ -42,12 +43,12 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
     case platform::OpenOutcome::opened:
       break;
     case platform::OpenOutcome::in_use:
-      throw FatalError("El fichero " + name_ + " est\xE1 en uso por otra sesi\xF3n; no se ha tocado. "
-                       "Termine la otra sesi\xF3n o trabaje en otra carpeta");
+      throw FatalError("El fichero " + name_ + " está en uso por otra sesión; no se ha tocado. "_cp
+                       "Termine la otra sesión o trabaje en otra carpeta"_cp);
     case platform::OpenOutcome::refused:
       if (!exclusive) platform::forget_temporary(written_);
       throw FatalError("No se puede crear el fichero de salida " + name_ +
-                       ": la carpeta no admite escritura o el nombre no es v\xE1lido");
+                       ": la carpeta no admite escritura o el nombre no es válido"_cp);
   }
   if (exclusive) empty_earlier_file(earlier_size);
   buffer_.reserve(kBufferSize + 256);
@@ -69,7 +70,7 @@ void OutputFile::empty_earlier_file(std::uint64_t size) {
   if (size > 0 && !platform::cut_to(file_, 0)) {
     platform::close_output(file_);
     throw FatalError("No se puede crear el fichero de salida " + name_ +
-                     ": la carpeta no admite escritura o el nombre no es v\xE1lido");
+                     ": la carpeta no admite escritura o el nombre no es válido"_cp);
   }
   emptied_ = true;
 }
@@ -114,7 +115,7 @@ void OutputFile::write_bytes(std::string_view bytes) {
 void OutputFile::write_buffer() {
   if (buffer_.empty()) return;
   wait_until_emptied();
-  if (!file_.is_open()) throw FatalError("Error interno: el fichero " + name_ + " ya est\xE1 cerrado");
+  if (!file_.is_open()) throw FatalError("Error interno: el fichero " + name_ + " ya está cerrado"_cp);
   if (!platform::write_all(file_, buffer_)) write_failed();
   whole_size_ += buffer_.size();
   buffer_.clear();
@@ -147,8 +148,8 @@ void commit_together(std::initializer_list<OutputFile*> files) {
   auto refuse_replacement = [](OutputFile& refused) {
     refused.abandon();
     throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +
-                     ": est\xE1 abierto en otro programa, es de solo lectura o el nombre "
-                     "est\xE1 ocupado por una carpeta");
+                     ": está abierto en otro programa, es de solo lectura o el nombre "_cp
+                     "está ocupado por una carpeta"_cp);
   };
   std::vector<OutputFile*> replacing;
   std::vector<platform::FileMove> moves;

@@ -1,6 +1,8 @@
 // Everything that differs between Windows and POSIX systems sits here.
 #include "common/platform.h"
 
+#include "common/code_page_text.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -124,7 +126,7 @@ void note_failure() { last_failure = errno; }
 #endif
 
 std::string unknown_failure(long code) {
-  std::string reason = "el sistema no admite la escritura (c\xF3" "digo ";
+  std::string reason = "el sistema no admite la escritura (código "_cp;
   reason += std::to_string(code);
   reason += ')';
   return reason;
@@ -277,15 +279,15 @@ std::string failure_reason() {
   switch (last_failure) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-      return "el disco est\xE1 lleno";
+      return "el disco está lleno"_cp;
     case ERROR_FILE_TOO_LARGE:
-      return "el fichero supera el tama\xF1o m\xE1ximo que admite el sistema";
+      return "el fichero supera el tamaño máximo que admite el sistema"_cp;
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
       return "no hay permiso para escribir";
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-      return "el fichero est\xE1 abierto en otro programa";
+      return "el fichero está abierto en otro programa"_cp;
     default:
       return unknown_failure(static_cast<long>(last_failure));
   }
@@ -388,9 +390,9 @@ std::string failure_reason() {
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-      return "el disco est\xE1 lleno";
+      return "el disco está lleno"_cp;
     case EFBIG:
-      return "el fichero supera el tama\xF1o m\xE1ximo que admite el sistema";
+      return "el fichero supera el tamaño máximo que admite el sistema"_cp;
     case EACCES:
     case EPERM:
     case EROFS:

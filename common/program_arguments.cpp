@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page_text.h"
 #include "common/version.h"
 
 namespace herd {
@@ -28,7 +29,7 @@ bool answer_arguments(int argc, const char* const* argv, Console& console) {
   if (argc <= 1) return false;
   const std::string name = program_name(argc, argv);
   if (std::string_view(argv[1]) == "--version") {
-    console.line(name + ", versi\xF3n " + kSuiteVersion);
+    console.line(name + ", versión "_cp + kSuiteVersion);
     return true;
   }
   console.line(name + " no lleva argumentos.");
@@ -36,8 +37,8 @@ bool answer_arguments(int argc, const char* const* argv, Console& console) {
   console.line("y lee y escribe los ficheros de esa carpeta.");
   console.line("Uso:");
   console.line("  " + name + "             hace su trabajo en la carpeta actual");
-  console.line("  " + name + " --version   muestra la versi\xF3n");
-  console.line("La gu\xED" "a del programa (guia.md) explica qu\xE9 lee y qu\xE9 escribe.");
+  console.line("  " + name + " --version   muestra la versión"_cp);
+  console.line("La guía del programa (guia.md) explica qué lee y qué escribe."_cp);
   return true;
 }
 

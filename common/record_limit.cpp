@@ -1,5 +1,7 @@
 #include "common/record_limit.h"
 
+#include "common/code_page_text.h"
+
 #include <string>
 
 namespace herd {
@@ -12,7 +14,7 @@ int read_up_to_limit(InputFile& file, Console& console, const std::function<bool
   }
   if (file.has_more_lines()) {
     const std::string limit = std::to_string(kMaxRecords);
-    console.notice("Aviso: el fichero " + file.name() + " tiene m\xE1s de " + limit + " registros; solo se leen los " +
+    console.notice("Aviso: el fichero " + file.name() + " tiene más de "_cp + limit + " registros; solo se leen los " +
                    limit + " primeros y el resto se ignora");
   }
   return count;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 
 namespace herd {
@@ -28,13 +29,13 @@ bool decode_integer(std::string_view field, std::int64_t low, std::int64_t high,
       continue;
     }
     if (!is_digit(c)) {
-      if (fault) *fault = "car\xE1" "cter no v\xE1lido en un campo entero";
+      if (fault) *fault = "carácter no válido en un campo entero"_cp;
       return false;
     }
     significant = true;
     auto digit = static_cast<std::uint64_t>(c - '0');
     if (magnitude > (kLimit - digit) / 10) {
-      if (fault) *fault = "n\xFAmero demasiado grande para su variable";
+      if (fault) *fault = "número demasiado grande para su variable"_cp;
       return false;
     }
     magnitude = magnitude * 10 + digit;
@@ -42,7 +43,7 @@ bool decode_integer(std::string_view field, std::int64_t low, std::int64_t high,
   bool fits = negative ? magnitude <= static_cast<std::uint64_t>(-(low + 1)) + 1
                        : magnitude <= static_cast<std::uint64_t>(high);
   if (!fits) {
-    if (fault) *fault = "n\xFAmero demasiado grande para su variable";
+    if (fault) *fault = "número demasiado grande para su variable"_cp;
     return false;
   }
   value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
@@ -118,13 +119,13 @@ bool split_exponent(std::string_view text, std::int64_t& exponent) {
 const char* split_real(std::string_view field, RealText& real) {
   std::size_t i = split_mantissa(field, real);
   if (i == field.size()) {
-    return (real.has_point || real.has_sign) && !real.has_digit ? "car\xE1" "cter no v\xE1lido en un campo real" : nullptr;
+    return (real.has_point || real.has_sign) && !real.has_digit ? "carácter no válido en un campo real"_cp : nullptr;
   }
   char c = field[i];
   bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
-  if (!real.has_digit || (!letter && c != '+' && c != '-')) return "car\xE1" "cter no v\xE1lido en un campo real";
+  if (!real.has_digit || (!letter && c != '+' && c != '-')) return "carácter no válido en un campo real"_cp;
   if (letter) ++i;
-  if (!split_exponent(field.substr(i), real.exponent)) return "exponente no v\xE1lido en un campo real";
+  if (!split_exponent(field.substr(i), real.exponent)) return "exponente no válido en un campo real"_cp;
   return nullptr;
 }
 
@@ -146,7 +147,7 @@ const char* real_value(const RealText& real, float& value) {
       if (error == std::errc::result_out_of_range) {
         magnitude = leading >= 0 ? kInfinity : 0.0f;
       } else if (error != std::errc() || end != text.data() + text.size()) {
-        return "car\xE1" "cter no v\xE1lido en un campo real";
+        return "carácter no válido en un campo real"_cp;
       }
     }
   }
@@ -226,7 +227,7 @@ float RecordReader::real() {
 void RecordReader::field_error(std::string_view what) const {
   const FieldDescriptor& field = format_[next_descriptor_ - 1];
   int first = column_ - field.width + 1;
-  throw FatalError("Error de lectura en el fichero " + std::string(file_name_) + ", l\xEDnea " +
+  throw FatalError("Error de lectura en el fichero " + std::string(file_name_) + ", línea "_cp +
                    std::to_string(line_number_) + ", columnas " + std::to_string(first) + "-" +
                    std::to_string(column_) + ": " + std::string(what));
 }

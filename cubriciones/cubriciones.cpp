@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page_text.h"
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
 #include "common/free_line.h"
@@ -43,7 +44,7 @@ void run(herd::Console& console) {
   if (list_exists()) list.emplace(kListFileName);
   herd::OutputFile report("cubriciones.res", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile spreadsheet("cubriciones.csv", herd::OutputFile::Mode::replace_at_end);
-  console.line(herd::FreeLine().text("N\xFAmero de animales = ").integer(table.animal_count()));
+  console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
 
   Participants participants = list ? listed(table, *list, console) : all_active(table);
   for (const UnusedLine& unused : participants.unused) console.line(unused_notice(unused));

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "common/code_page_text.h"
 #include "common/file_names.h"
 #include "common/record_format.h"
 #include "common/record_limit.h"
@@ -52,15 +53,15 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
     auto found = row_of.find(tattoo);
     std::string reason;
     if (number < 0) {
-      reason = "n\xFAmero negativo";
+      reason = "número negativo"_cp;
     } else if (found == row_of.end()) {
-      reason = "no est\xE1 en genea.dat";
+      reason = "no está en genea.dat"_cp;
     } else if (!table[found->second].active()) {
-      reason = "no est\xE1 activo";
+      reason = "no está activo"_cp;
     } else if (!table[found->second].active_female() && !table[found->second].active_male()) {
       reason = "sin sexo M o F";
     } else if (listed_rows.count(found->second) != 0) {
-      reason = "repetido (vale la l\xEDnea " + std::to_string(listed_rows[found->second]) + ")";
+      reason = "repetido (vale la línea "_cp + std::to_string(listed_rows[found->second]) + ")";
     }
     if (!reason.empty()) {
       p.unused.push_back({line, std::move(tattoo), std::move(reason)});

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/code_page_text.h"
 #include "kinship/mating_grade.h"
 #include "common/free_line.h"
 #include "common/record_format.h"
@@ -75,7 +76,7 @@ std::vector<std::string> mating_section(const SeasonPlan& plan, const kinship::A
 std::vector<std::string> boar_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {
       free_text("Verracos"),
-      heading({{2, "Verraco"}, {19, "Cerdas"}, {29, "L\xEDmite"}, {38, "fxy medio"}}),
+      heading({{2, "Verraco"}, {19, "Cerdas"}, {29, "Límite"_cp}, {38, "fxy medio"}}),
   };
   for (const BoarUse& b : plan.boars) {
     herd::RecordWriter out(b.mean_fxy ? kBoarRow : kBoarRowUnused);
@@ -107,12 +108,12 @@ std::vector<std::string> short_sow_section(const SeasonPlan& plan, const kinship
 
 std::string unused_row(const UnusedLine& u) {
   herd::RecordWriter out(kUnusedRow);
-  out.text(u.tattoo).text("l\xEDnea").integer(u.line);
+  out.text(u.tattoo).text("línea"_cp).integer(u.line);
   return out.line() + "  " + u.reason;
 }
 
 std::vector<std::string> unused_section(const SeasonPlan& plan) {
-  std::vector<std::string> lines = {free_text("L\xEDneas de cubriciones.txt que no se usan")};
+  std::vector<std::string> lines = {free_text("Líneas de cubriciones.txt que no se usan"_cp)};
   if (plan.participants.unused.empty()) {
     lines.push_back(free_text("(ninguna)"));
     return lines;
@@ -138,10 +139,10 @@ std::vector<std::string> summary_lines(const SeasonPlan& plan) {
       count_line("Verracos disponibles", static_cast<long long>(plan.participants.boars.size())),
       count_line("Cubriciones planificadas", plan.matings_planned),
       count_line("Cerdas sin verraco", plan.sows_without_boar),
-      fxy_line("Consanguinidad de camada m\xE1xima del plan", plan.largest_fxy),
+      fxy_line("Consanguinidad de camada máxima del plan"_cp, plan.largest_fxy),
       fxy_line("Consanguinidad de camada media del plan", plan.mean_fxy),
       fxy_line("Media de todas las parejas (al azar)", plan.random_mean_fxy),
-      fxy_line("Media m\xEDnima posible sin l\xEDmite por verraco", plan.unlimited_mean_fxy),
+      fxy_line("Media mínima posible sin límite por verraco"_cp, plan.unlimited_mean_fxy),
   };
 }
 
@@ -180,7 +181,7 @@ std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::Animal
 }
 
 std::string unused_notice(const UnusedLine& unused) {
-  return " cubriciones.txt, l\xEDnea " + std::to_string(unused.line) + ": " + unused.tattoo + " " + unused.reason +
+  return " cubriciones.txt, línea "_cp + std::to_string(unused.line) + ": " + unused.tattoo + " " + unused.reason +
          "; no se usa.";
 }
 

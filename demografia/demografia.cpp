@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/code_page_text.h"
 #include "demografia/demographic_summary.h"
 #include "demografia/html_page.h"
 #include "common/free_line.h"
@@ -40,7 +41,7 @@ void run(herd::Console& console) {
   herd::ReportSink report(report_file, console);
   herd::ReportSink page(page_file, console);
   Pedigree pedigree = load_pedigree(genea, console);
-  console.line(herd::FreeLine().text("N\xFAmero de animales = ").integer(pedigree.animal_count()));
+  console.line(herd::FreeLine().text("Número de animales = "_cp).integer(pedigree.animal_count()));
 
   DemographicSummary summary = summarize(pedigree);
   report.write(report_lines(summary));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/code_page_text.h"
 #include "pedigree/coded_pedigree_file.h"
 
 namespace demografia {
@@ -46,7 +47,7 @@ Pedigree load_pedigree(herd::InputFile& file, herd::Console& console) {
   }
   if (coded_after > 0) {
     console.notice(file.name() + ": " + std::to_string(coded_after) +
-                   " padres o madres figuran despu\xE9s de su descendiente;"
+                   " padres o madres figuran después de su descendiente;"_cp
                    " se toman como desconocidos");
   }
   return pedigree;

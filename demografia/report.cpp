@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/code_page_text.h"
 #include "common/free_line.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
@@ -15,7 +16,7 @@ constexpr int kPathwayLabelWidth = 12;
 
 // Over the columns of kAncestorRow: the order, the tattoo, the year, the sex,
 // q, p and the cumulated p, each name ending where its field ends.
-constexpr std::string_view kAncestorHeading = "Ord  Tatuaje       A\xF1o  S           q           p   Acumulado";
+constexpr std::string_view kAncestorHeading = "Ord  Tatuaje       Año  S           q           p   Acumulado"_cp;
 
 inline constexpr herd::RecordFormat kYearRow{"(3X,I4,I10,F10.4,F12.4,F12.6)"};
 inline constexpr herd::RecordFormat kYearRowUndefined{"(3X,I4,I10,F10.4,F12.4,A12)"};
@@ -86,42 +87,42 @@ using herd::free_text;
 
 std::vector<std::string> summary_lines(const DemographicSummary& s) {
   return {
-      count_line("Animales en la genealog\xED" "a", s.animals),
-      count_line("Animales de la poblaci\xF3n de referencia", s.reference_animals),
-      real_line("Generaciones m\xE1ximas (media)", s.maximum_generations, 4),
+      count_line("Animales en la genealogía"_cp, s.animals),
+      count_line("Animales de la población de referencia"_cp, s.reference_animals),
+      real_line("Generaciones máximas (media)"_cp, s.maximum_generations, 4),
       real_line("Generaciones completas (media)", s.complete_generations, 4),
       real_line("Generaciones equivalentes (media)", s.equivalent_generations, 4),
       real_line("Consanguinidad media F", s.mean_inbreeding, 6),
       real_line("Incremento individual de consanguinidad", s.mean_increase, 6),
-      real_line("Tama\xF1o efectivo realizado Ne", s.effective_size, 2),
+      real_line("Tamaño efectivo realizado Ne"_cp, s.effective_size, 2),
       real_line("Coascendencia media", s.mean_coancestry, 6),
-      real_line("Equivalentes gen\xF3micos de fundadores fg", s.founder_genome_equivalents, 2),
-      count_line("N\xFAmero de fundadores", s.founders),
-      real_line("N\xFAmero efectivo de fundadores fe", s.effective_founders, 2),
-      real_line("Intervalo generacional medio (a\xF1os)", s.generation_interval, 2),
-      real_line("N\xFAmero efectivo de antepasados fa", s.effective_ancestors, 2),
+      real_line("Equivalentes genómicos de fundadores fg"_cp, s.founder_genome_equivalents, 2),
+      count_line("Número de fundadores"_cp, s.founders),
+      real_line("Número efectivo de fundadores fe"_cp, s.effective_founders, 2),
+      real_line("Intervalo generacional medio (años)"_cp, s.generation_interval, 2),
+      real_line("Número efectivo de antepasados fa"_cp, s.effective_ancestors, 2),
       count_line("Antepasados elegidos", s.ancestors_chosen),
       count_line("Antepasados que explican la mitad", s.ancestors_explaining_half),
-      real_line("Relaci\xF3n fe/fa", s.founders_to_ancestors, 2),
+      real_line("Relación fe/fa"_cp, s.founders_to_ancestors, 2),
       real_line("Incremento individual de coascendencia", s.mean_coancestry_increase, 6),
-      real_line("Tama\xF1o efectivo por coascendencia Nec", s.coancestry_effective_size, 2),
+      real_line("Tamaño efectivo por coascendencia Nec"_cp, s.coancestry_effective_size, 2),
   };
 }
 
 std::vector<std::string> report_lines(const DemographicSummary& s) {
   std::vector<std::string> lines = {
-      free_text("AN\xC1LISIS DEMOGR\xC1" "FICO DE LA POBLACI\xD3N"),
+      free_text("ANÁLISIS DEMOGRÁFICO DE LA POBLACIÓN"_cp),
       free_text(std::string(36, '-')),
       free_text(" "),
   };
   for (std::string& line : summary_lines(s)) lines.push_back(std::move(line));
 
   lines.push_back(free_text(" "));
-  lines.push_back(free_text("A\xF1o   Animales   F medio   Gen.equiv.      DeltaF"));
+  lines.push_back(free_text("Año   Animales   F medio   Gen.equiv.      DeltaF"_cp));
   for (const YearRow& row : s.years) lines.push_back(year_row(row));
 
   lines.push_back(free_text(" "));
-  lines.push_back(free_text("V\xED" "a               N   Intervalo"));
+  lines.push_back(free_text("Vía               N   Intervalo"_cp));
   for (const Pathway& pathway : s.pathways) lines.push_back(pathway_row(pathway));
 
   lines.push_back(free_text(" "));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/child_process.h"
+#include "common/code_page_text.h"
 #include "common/file_names.h"
 #include "common/free_line.h"
 #include "common/program_run.h"
@@ -37,11 +38,11 @@ struct Choice {
 
 // The menu's choices, numbered from 1; the number after the last one leaves.
 constexpr Choice kChoices[] = {
-    {"Ordenar y revisar la genealog\xED" "a (ordena y recodifica)", kPedigreeStep},
+    {"Ordenar y revisar la genealogía (ordena y recodifica)"_cp, kPedigreeStep},
     {"Apareamientos (apareamientos)", kMatings},
     {"Plan de cubriciones de la temporada (cubriciones)", kSeasonPlan},
     {"Prolificidad de cerdas y verracos (prolificidad)", kProlificacy},
-    {"Demograf\xED" "a de la raza (demografia)", kDemography},
+    {"Demografía de la raza (demografia)"_cp, kDemography},
 };
 constexpr int kLeave = static_cast<int>(std::size(kChoices)) + 1;
 
@@ -69,7 +70,7 @@ void show_banner(herd::Console& console) {
   say(console, framed("MENU DEL LIBRO GENEALOGICO"));
   say(console, framed("---------------------------"));
   say(console, framed("(Maximo 5.000 animales)"));
-  say(console, framed(std::string("versi\xF3n ") + herd::kSuiteVersion));
+  say(console, framed(std::string("versión "_cp) + herd::kSuiteVersion));
   say(console, stars);
 }
 
@@ -154,7 +155,7 @@ bool keep_earlier_reports(herd::Console& console, std::span<const std::string_vi
 }
 
 std::string what_was_written(const std::vector<std::string>& written) {
-  return written.empty() ? "no ha escrito ning\xFAn fichero" : "ha escrito " + files_with_line_counts(written);
+  return written.empty() ? "no ha escrito ningún fichero"_cp : "ha escrito " + files_with_line_counts(written);
 }
 
 // Runs one program and says in a line how it ended and what it wrote. True
@@ -202,25 +203,25 @@ std::string read_whole(const std::string& name) {
 void show_pedigree_problems(herd::Console& console) {
   PedigreeProblems found = read_pedigree_problems(read_whole(herd::resolve_file_name("infogen.res")));
   if (!found.checked) {
-    say(console, ">> recodifica no ha revisado la genealog\xED" "a (vea los mensajes de arriba). Corrija genea.txt"
+    say(console, ">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
                  " antes de continuar.");
     return;
   }
   if (found.problems.empty()) {
-    say(console, ">> infogen.res no se\xF1" "ala ning\xFAn problema: puede continuar con los apareamientos.");
+    say(console, ">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
     return;
   }
-  say(console, "---------- Problemas de la genealog\xED" "a (infogen.res) ----------");
+  say(console, "---------- Problemas de la genealogía (infogen.res) ----------"_cp);
   for (std::size_t i = 0; i < found.problems.size() && i < kProblemsShown; ++i) {
     for (const std::string& line : found.problems[i]) console.line(line);
   }
   if (found.problems.size() > kProblemsShown) {
     say(console, "... y " + std::to_string(found.problems.size() - kProblemsShown) +
-                     " problemas m\xE1s: v\xE9" "alos en infogen.res.");
+                     " problemas más: véalos en infogen.res."_cp);
   }
   std::size_t count = found.problems.size();
-  say(console, ">> infogen.res se\xF1" "ala " + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
-                   ". Corr\xEDjalos en genea.txt antes de continuar y vuelva a elegir la opci\xF3n 1.");
+  say(console, ">> infogen.res señala "_cp + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
+                   ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
 void run_choice(herd::Console& console, const fs::path& programs_folder, const Choice& choice) {
@@ -243,7 +244,7 @@ void run_menu(herd::Console& console, const fs::path& programs_folder) {
     if (!choice || *choice == kLeave) return;
     say(console, " ");
     if (*choice < 1 || *choice > kLeave) {
-      say(console, ">> Opci\xF3n no v\xE1lida: escriba un n\xFAmero del 1 al " + std::to_string(kLeave) + ".");
+      say(console, ">> Opción no válida: escriba un número del 1 al "_cp + std::to_string(kLeave) + ".");
       continue;
     }
     run_choice(console, programs_folder, kChoices[*choice - 1]);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/code_page_text.h"
 #include "common/file_names.h"
 
 namespace libro {
@@ -61,7 +62,7 @@ std::string files_with_line_counts(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (!text.empty()) text += ", ";
     std::uintmax_t lines = line_count(name);
-    text += name + " (" + std::to_string(lines) + (lines == 1 ? " l\xEDnea)" : " l\xEDneas)");
+    text += name + " (" + std::to_string(lines) + (lines == 1 ? " línea)"_cp : " líneas)"_cp);
   }
   return text;
 }

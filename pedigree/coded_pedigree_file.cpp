@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/code_page_text.h"
 #include "common/record_limit.h"
 
 namespace pedigree {
@@ -51,7 +52,7 @@ std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd
   int unmatched = resolve_parent_codes(rows);
   if (unmatched > 0) {
     console.notice(file.name() + ": " + std::to_string(unmatched) +
-                   " c\xF3" "digos de padre o madre no corresponden a ning\xFAn animal del fichero;"
+                   " códigos de padre o madre no corresponden a ningún animal del fichero;"_cp
                    " se toman como desconocidos");
   }
   return rows;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/code_page_text.h"
 #include "common/free_line.h"
 #include "common/record_writer.h"
 
@@ -28,7 +29,7 @@ Lines population_lines(const SowPopulation& population) {
   return {free_text(" "),
           free_text(kStars),
           free_text(" "),
-          free_text("RESULTADOS MEDIOS CERDAS EN PRODUCCI\xD3" "N"),
+          free_text("RESULTADOS MEDIOS CERDAS EN PRODUCCIÓN"_cp),
           free_text("--------------------------------------"),
           free_text(" "),
           count_line("Numero de cerdas          ", population.cerdas),

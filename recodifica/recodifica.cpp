@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/code_page_text.h"
 #include "pedigree/coded_pedigree_record.h"
 #include "common/fatal_error.h"
 #include "common/free_line.h"
@@ -52,7 +53,7 @@ void show_banner(herd::Console& console) {
   }
   herd::commit_together({&coded, &report});
   throw herd::FatalError("geneaord.txt: animales no ordenados por fecha de nacimiento; "
-                         "genea.dat e infogen.res quedan vac\xEDos");
+                         "genea.dat e infogen.res quedan vacíos"_cp);
 }
 
 std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Console& console) {
