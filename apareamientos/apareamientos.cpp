@@ -27,37 +27,27 @@ constexpr std::array<std::string_view, 9> kBanner = {
     "                     (revisado-2010)",
 };
 
-void show(herd::Console& console, std::string_view text) { console.line(free_text(text)); }
-
-void show_closing_lines(herd::Console& console) {
-  show(console, "******************* ");
-  show(console, "FIN ");
-  show(console, "******************* ");
-}
-
 }  // namespace
 
 void run(herd::Console& console) {
-  for (std::string_view text : kBanner) show(console, text);
+  console.say(kBanner);
 
   herd::InputFile pedigree("GENEA.DAT");
   kinship::AnimalTable table = kinship::load_animal_table(pedigree, console);
-  show(console, kSeparator);
+  console.say(kSeparator);
   console.line(herd::FreeLine().text("Numero de animales = ").integer(table.animal_count()));
-  show(console, "Calculando..........................");
+  console.say("Calculando..........................");
 
   kinship::RelationshipMatrix matrix(table);
-  show(console, " ");
+  console.say(" ");
 
   herd::OutputFile results("genea.res", herd::OutputFile::Mode::in_place);
-  show(console, kSeparator);
-  show(console, " ");
-  show(console, " ");
+  console.say({kSeparator, " ", " "});
 
   Session session(table, matrix, console, results);
   run_menu(session);
   results.commit();
-  show_closing_lines(console);
+  console.say({"******************* ", "FIN ", "******************* "});
 }
 
 }  // namespace apareamientos

@@ -18,7 +18,7 @@
 namespace apareamientos {
 
 using herd::free_text;
-using Lines = std::vector<std::string>;
+using herd::Lines;
 
 // How an option ends: back to the menu, or the whole run ends (0 typed at an
 // animal prompt).

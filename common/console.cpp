@@ -29,6 +29,14 @@ void Console::line(std::string_view text) {
   screen_.put('\n');
 }
 
+void Console::say(std::span<const std::string_view> texts) {
+  for (std::string_view text : texts) line(free_text(text));
+}
+
+void Console::say(std::span<const std::string> texts) {
+  for (std::string_view text : texts) line(free_text(text));
+}
+
 void Console::notice(std::string_view message) {
   screen_.flush();
   errors_.write(message.data(), static_cast<std::streamsize>(message.size()));

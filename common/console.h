@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,13 @@ class Console {
   // One screen line, written as it stands (no leading blank added).
   void line(std::string_view text);
   void line(const FreeLine& free_line) { line(free_line.str()); }
+
+  // Each text as a free-form screen line (" " and the text): a banner, a
+  // menu, a message of one line or several.
+  void say(std::span<const std::string_view> texts);
+  void say(std::initializer_list<std::string_view> texts) { say(std::span(texts.begin(), texts.size())); }
+  void say(std::span<const std::string> texts);
+  void say(std::string_view text) { say({text}); }
 
   // A notice or error message on the error stream, one line.
   void notice(std::string_view message);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace herd {
 
@@ -33,5 +34,8 @@ class FreeLine {
 
 // The free-form line of one text: " " and the text as it stands.
 std::string free_text(std::string_view text);
+
+// The lines of a screen or report section, each without its line terminator.
+using Lines = std::vector<std::string>;
 
 }  // namespace herd

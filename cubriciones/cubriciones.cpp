@@ -31,12 +31,10 @@ constexpr std::string_view kBanner[] = {
     "                     (revisado-2010)",
 };
 
-void show(herd::Console& console, std::string_view text) { console.line(herd::FreeLine().text(text)); }
-
 }  // namespace
 
 void run(herd::Console& console) {
-  for (std::string_view line : kBanner) show(console, line);
+  console.say(kBanner);
 
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);

@@ -51,8 +51,6 @@ constexpr std::size_t kProblemsShown = 20;
 
 const std::string kSeparator(52, ':');
 
-void say(herd::Console& console, std::string_view text) { console.line(herd::FreeLine().text(text)); }
-
 // A line of the banner: the text centred between two asterisks, 36 characters.
 std::string framed(std::string_view text) {
   constexpr std::size_t kInside = 34;
@@ -62,16 +60,16 @@ std::string framed(std::string_view text) {
   return line;
 }
 
-void show_banner(herd::Console& console) {
+herd::Lines banner() {
   const std::string stars(36, '*');
-  say(console, stars);
-  say(console, framed("CONTROL GENEALOGICO CERDALINA"));
-  say(console, framed(""));
-  say(console, framed("MENU DEL LIBRO GENEALOGICO"));
-  say(console, framed("---------------------------"));
-  say(console, framed("(Maximo 5.000 animales)"));
-  say(console, framed(std::string("versión "_cp) + herd::kSuiteVersion));
-  say(console, stars);
+  return {stars,
+          framed("CONTROL GENEALOGICO CERDALINA"),
+          framed(""),
+          framed("MENU DEL LIBRO GENEALOGICO"),
+          framed("---------------------------"),
+          framed("(Maximo 5.000 animales)"),
+          framed(std::string("versión "_cp) + herd::kSuiteVersion),
+          stars};
 }
 
 void warn_when_no_data_here(herd::Console& console) {
@@ -86,17 +84,17 @@ void warn_when_no_data_here(herd::Console& console) {
 }
 
 void show_menu(herd::Console& console) {
-  say(console, " OPCIONES:");
-  say(console, " ");
+  console.say(" OPCIONES:");
+  console.say(" ");
   for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-    say(console, "      " + std::to_string(i + 1) + " - " + std::string(kChoices[i].text));
+    console.say("      " + std::to_string(i + 1) + " - " + std::string(kChoices[i].text));
   }
-  say(console, " ");
-  say(console, "      " + std::to_string(kLeave) + " - SALIR");
-  say(console, " ");
-  say(console, kSeparator);
-  say(console, " ");
-  say(console, "  OPCION ?? ");
+  console.say(" ");
+  console.say("      " + std::to_string(kLeave) + " - SALIR");
+  console.say(" ");
+  console.say(kSeparator);
+  console.say(" ");
+  console.say("  OPCION ?? ");
 }
 
 // The number typed, or nothing for a reply that is not a whole number.
@@ -144,12 +142,12 @@ std::string joined(const std::vector<std::string>& names) {
 bool keep_earlier_reports(herd::Console& console, std::span<const std::string_view> programs) {
   KeptCopies kept = keep_copies_now(outputs_of(programs));
   if (!kept.failure.empty()) {
-    say(console, ">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure +
+    console.say(">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure +
                      ". No se ejecuta " + std::string(programs.front()) + ".");
     return false;
   }
   if (!kept.files.empty()) {
-    say(console, ">> Copia de los ficheros anteriores en " + herd::shown_path(kept.folder) + ": " + joined(kept.files));
+    console.say(">> Copia de los ficheros anteriores en " + herd::shown_path(kept.folder) + ": " + joined(kept.files));
   }
   return true;
 }
@@ -163,33 +161,33 @@ std::string what_was_written(const std::vector<std::string>& written) {
 bool run_program_of_suite(herd::Console& console, const fs::path& programs_folder, std::string_view name) {
   const std::string program(name);
   const fs::path file = programs_folder / herd::executable_name(name);
-  say(console, ">> Se ejecuta " + program);
+  console.say(">> Se ejecuta " + program);
   console.flush();
   OutputsBefore before(suite_program(name).outputs);
   herd::ChildOutcome outcome = herd::run_child_program(file);
   std::string written = what_was_written(before.written_since());
   switch (outcome.kind) {
     case herd::ChildOutcome::Kind::missing:
-      say(console, ">> No se encuentra el programa " + program + " junto a libro (" + herd::shown_path(file) +
+      console.say(">> No se encuentra el programa " + program + " junto a libro (" + herd::shown_path(file) +
                        "): no se ha ejecutado.");
       return false;
     case herd::ChildOutcome::Kind::not_started:
-      say(console, ">> No se puede ejecutar " + herd::shown_path(file) + ": " + outcome.reason + ".");
+      console.say(">> No se puede ejecutar " + herd::shown_path(file) + ": " + outcome.reason + ".");
       return false;
     case herd::ChildOutcome::Kind::interrupted:
-      say(console, ">> " + program + " se ha interrumpido antes de terminar; " + written + ".");
+      console.say(">> " + program + " se ha interrumpido antes de terminar; " + written + ".");
       return false;
     case herd::ChildOutcome::Kind::ended:
       break;
   }
   if (outcome.status == herd::kExitNormal) {
-    say(console, ">> " + program + " ha terminado bien; " + written + ".");
+    console.say(">> " + program + " ha terminado bien; " + written + ".");
     return true;
   }
   if (outcome.status == herd::kExitFatal) {
-    say(console, ">> " + program + " ha terminado con un error grave (vea el mensaje de arriba); " + written + ".");
+    console.say(">> " + program + " ha terminado con un error grave (vea el mensaje de arriba); " + written + ".");
   } else {
-    say(console, ">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) +
+    console.say(">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) +
                      "); " + written + ".");
   }
   return false;
@@ -203,24 +201,24 @@ std::string read_whole(const std::string& name) {
 void show_pedigree_problems(herd::Console& console) {
   PedigreeProblems found = read_pedigree_problems(read_whole(herd::resolve_file_name("infogen.res")));
   if (!found.checked) {
-    say(console, ">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
+    console.say(">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
                  " antes de continuar.");
     return;
   }
   if (found.problems.empty()) {
-    say(console, ">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
+    console.say(">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
     return;
   }
-  say(console, "---------- Problemas de la genealogía (infogen.res) ----------"_cp);
+  console.say("---------- Problemas de la genealogía (infogen.res) ----------"_cp);
   for (std::size_t i = 0; i < found.problems.size() && i < kProblemsShown; ++i) {
     for (const std::string& line : found.problems[i]) console.line(line);
   }
   if (found.problems.size() > kProblemsShown) {
-    say(console, "... y " + std::to_string(found.problems.size() - kProblemsShown) +
+    console.say("... y " + std::to_string(found.problems.size() - kProblemsShown) +
                      " problemas más: véalos en infogen.res."_cp);
   }
   std::size_t count = found.problems.size();
-  say(console, ">> infogen.res señala "_cp + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
+  console.say(">> infogen.res señala "_cp + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
                    ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
@@ -235,16 +233,16 @@ void run_choice(herd::Console& console, const fs::path& programs_folder, const C
 }  // namespace
 
 void run_menu(herd::Console& console, const fs::path& programs_folder) {
-  show_banner(console);
+  console.say(banner());
   warn_when_no_data_here(console);
   while (true) {
-    say(console, " ");
+    console.say(" ");
     show_menu(console);
     std::optional<int> choice = read_choice(console);
     if (!choice || *choice == kLeave) return;
-    say(console, " ");
+    console.say(" ");
     if (*choice < 1 || *choice > kLeave) {
-      say(console, ">> Opción no válida: escriba un número del 1 al "_cp + std::to_string(kLeave) + ".");
+      console.say(">> Opción no válida: escriba un número del 1 al "_cp + std::to_string(kLeave) + ".");
       continue;
     }
     run_choice(console, programs_folder, kChoices[*choice - 1]);

@@ -30,9 +30,6 @@ constexpr std::string_view kBanner[] = {
     "                     (revisado-2010)",
 };
 
-void show_banner(herd::Console& console) {
-  for (std::string_view text : kBanner) console.line(herd::FreeLine().text(text));
-}
 
 // Every record up to the limit, each with the day number of its birth date,
 // computed as it is read.
@@ -63,7 +60,7 @@ void show_years_out_of_order(const std::vector<DatedRecord>& animals, herd::Cons
 }  // namespace
 
 void run(herd::Console& console) {
-  show_banner(console);
+  console.say(kBanner);
   herd::InputFile genea("genea.txt");
   herd::OutputFile sorted("geneaord.txt", herd::OutputFile::Mode::replace_at_end);
 

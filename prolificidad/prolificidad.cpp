@@ -27,9 +27,6 @@ constexpr std::string_view kBanner[] = {
     "             [QUIRVALDOSA (DRUX,10)]",
 };
 
-void show_banner(herd::Console& console) {
-  for (std::string_view line : kBanner) console.line(herd::FreeLine().text(line));
-}
 
 void show_mean(herd::Console& console, std::string_view text, float mean) {
   console.line(herd::FreeLine().text(text).real(mean));
@@ -38,7 +35,7 @@ void show_mean(herd::Console& console, std::string_view text, float mean) {
 }  // namespace
 
 void run(herd::Console& console) {
-  show_banner(console);
+  console.say(kBanner);
   herd::InputFile partos(kFarrowingFile);
   herd::OutputFile infopar(kReportFile, herd::OutputFile::Mode::replace_at_end);
   herd::ReportSink report(infopar, console);

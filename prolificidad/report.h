@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/free_line.h"
 #include "common/record_format.h"
 #include "prolificidad/boar_index.h"
 #include "prolificidad/sow_index.h"
@@ -13,7 +14,7 @@
 
 namespace prolificidad {
 
-using Lines = std::vector<std::string>;
+using herd::Lines;
 
 inline constexpr std::string_view kReportFile = "infopar.res";
 

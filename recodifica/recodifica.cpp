@@ -38,9 +38,6 @@ constexpr std::string_view kBanner[] = {
 
 constexpr std::string_view kStars = "*************************************************** ";
 
-void show_banner(herd::Console& console) {
-  for (std::string_view text : kBanner) console.line(herd::FreeLine().text(text));
-}
 
 // The list is refused: the outputs are left empty and the run fails, so that
 // a script running the chain stops here.
@@ -102,7 +99,7 @@ void write_coded_pedigree(const Animals& animals, const std::vector<bool>& exclu
 }  // namespace
 
 void run(herd::Console& console) {
-  show_banner(console);
+  console.say(kBanner);
   herd::InputFile sorted("geneaord.txt");
   herd::OutputFile coded("genea.dat", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile report_file("infogen.res", herd::OutputFile::Mode::replace_at_end);

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/free_line.h"
 #include "pedigree/text_pedigree_record.h"
 #include "recodifica/herd_summary.h"
 
 namespace recodifica {
 
-using Lines = std::vector<std::string>;
+using herd::Lines;
 
 // The heading of the errors section, written even when no problem follows.
 Lines errors_heading_lines();
