@@ -33,4 +33,6 @@ std::string FreeLine::str() const { return line_; }
 
 std::string free_text(std::string_view text) { return FreeLine().text(text).str(); }
 
+std::string free_count(std::string_view text, std::int64_t count) { return FreeLine().text(text).integer(count).str(); }
+
 }  // namespace herd

@@ -35,6 +35,9 @@ class FreeLine {
 // The free-form line of one text: " " and the text as it stands.
 std::string free_text(std::string_view text);
 
+// The free-form line of a text and a count: " No. machos          25".
+std::string free_count(std::string_view text, std::int64_t count);
+
 // The lines of a screen or report section, each without its line terminator.
 using Lines = std::vector<std::string>;
 

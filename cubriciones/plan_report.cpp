@@ -33,7 +33,7 @@ std::string heading(std::initializer_list<std::pair<int, std::string_view>> word
 
 using herd::free_text;
 
-std::string count_line(std::string_view label, long long value) { return herd::summary_line(label, value); }
+std::string summary_count(std::string_view label, long long value) { return herd::summary_line(label, value); }
 
 std::string fxy_line(std::string_view label, const std::optional<double>& value) {
   return herd::summary_line(label, value, kFxyDecimals);
@@ -134,11 +134,11 @@ std::string who_takes_part(const SeasonPlan& plan) {
 
 std::vector<std::string> summary_lines(const SeasonPlan& plan) {
   return {
-      count_line("Cerdas a cubrir", static_cast<long long>(plan.participants.sows.size())),
-      count_line("Cubriciones pedidas", plan.matings_asked),
-      count_line("Verracos disponibles", static_cast<long long>(plan.participants.boars.size())),
-      count_line("Cubriciones planificadas", plan.matings_planned),
-      count_line("Cerdas sin verraco", plan.sows_without_boar),
+      summary_count("Cerdas a cubrir", static_cast<long long>(plan.participants.sows.size())),
+      summary_count("Cubriciones pedidas", plan.matings_asked),
+      summary_count("Verracos disponibles", static_cast<long long>(plan.participants.boars.size())),
+      summary_count("Cubriciones planificadas", plan.matings_planned),
+      summary_count("Cerdas sin verraco", plan.sows_without_boar),
       fxy_line("Consanguinidad de camada máxima del plan"_cp, plan.largest_fxy),
       fxy_line("Consanguinidad de camada media del plan", plan.mean_fxy),
       fxy_line("Media de todas las parejas (al azar)", plan.random_mean_fxy),

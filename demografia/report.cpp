@@ -29,7 +29,7 @@ inline constexpr herd::RecordFormat kPathwayRowUndefined{"(A12,I8,A12)"};
 
 using herd::left_aligned;
 
-std::string count_line(std::string_view label, long long value) { return herd::summary_line(label, value); }
+std::string summary_count(std::string_view label, long long value) { return herd::summary_line(label, value); }
 
 std::string real_line(std::string_view label, std::optional<double> value, int decimals) {
   return herd::summary_line(label, value, decimals);
@@ -76,9 +76,9 @@ std::string ancestor_row(int order, const AncestorRow& row) {
   return out.line();
 }
 
-std::string count_line(std::string_view label, std::optional<int> value) {
+std::string summary_count(std::string_view label, std::optional<int> value) {
   if (!value) return herd::summary_line_not_defined(label);
-  return count_line(label, static_cast<long long>(*value));
+  return summary_count(label, static_cast<long long>(*value));
 }
 
 using herd::free_text;
@@ -87,8 +87,8 @@ using herd::free_text;
 
 std::vector<std::string> summary_lines(const DemographicSummary& s) {
   return {
-      count_line("Animales en la genealogía"_cp, s.animals),
-      count_line("Animales de la población de referencia"_cp, s.reference_animals),
+      summary_count("Animales en la genealogía"_cp, s.animals),
+      summary_count("Animales de la población de referencia"_cp, s.reference_animals),
       real_line("Generaciones máximas (media)"_cp, s.maximum_generations, 4),
       real_line("Generaciones completas (media)", s.complete_generations, 4),
       real_line("Generaciones equivalentes (media)", s.equivalent_generations, 4),
@@ -97,12 +97,12 @@ std::vector<std::string> summary_lines(const DemographicSummary& s) {
       real_line("Tamaño efectivo realizado Ne"_cp, s.effective_size, 2),
       real_line("Coascendencia media", s.mean_coancestry, 6),
       real_line("Equivalentes genómicos de fundadores fg"_cp, s.founder_genome_equivalents, 2),
-      count_line("Número de fundadores"_cp, s.founders),
+      summary_count("Número de fundadores"_cp, s.founders),
       real_line("Número efectivo de fundadores fe"_cp, s.effective_founders, 2),
       real_line("Intervalo generacional medio (años)"_cp, s.generation_interval, 2),
       real_line("Número efectivo de antepasados fa"_cp, s.effective_ancestors, 2),
-      count_line("Antepasados elegidos", s.ancestors_chosen),
-      count_line("Antepasados que explican la mitad", s.ancestors_explaining_half),
+      summary_count("Antepasados elegidos", s.ancestors_chosen),
+      summary_count("Antepasados que explican la mitad", s.ancestors_explaining_half),
       real_line("Relación fe/fa"_cp, s.founders_to_ancestors, 2),
       real_line("Incremento individual de coascendencia", s.mean_coancestry_increase, 6),
       real_line("Tamaño efectivo por coascendencia Nec"_cp, s.coancestry_effective_size, 2),

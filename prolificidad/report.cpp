@@ -15,10 +15,6 @@ constexpr std::string_view kStars = "*******************************************
 
 using herd::free_text;
 
-std::string count_line(std::string_view text, std::int64_t count) {
-  return herd::FreeLine().text(text).integer(count).str();
-}
-
 std::string mean_line(float mean) {
   herd::RecordWriter out(kMeanLayout);
   out.text(" Numero medio de destetados   ").real(mean);
@@ -32,8 +28,8 @@ Lines population_lines(const SowPopulation& population) {
           free_text("RESULTADOS MEDIOS CERDAS EN PRODUCCIÓN"_cp),
           free_text("--------------------------------------"),
           free_text(" "),
-          count_line("Numero de cerdas          ", population.cerdas),
-          count_line("Numero de partos          ", population.partos),
+          herd::free_count("Numero de cerdas          ", population.cerdas),
+          herd::free_count("Numero de partos          ", population.partos),
           mean_line(population.shown_mean()),
           free_text(" ")};
 }

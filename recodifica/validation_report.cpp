@@ -10,10 +10,6 @@ namespace {
 
 using herd::free_text;
 
-std::string count_line(std::string_view text, std::int64_t count) {
-  return herd::FreeLine().text(text).integer(count).str();
-}
-
 std::string animal_with_parent(const pedigree::TextPedigreeRecord& animal, std::string_view role,
                                const std::string& parent) {
   return herd::FreeLine().text("Animal ").text(animal.tattoo).text(role).text(parent).str();
@@ -51,20 +47,20 @@ Lines repeated_tattoo_lines(const pedigree::TextPedigreeRecord& animal) {
 Lines summary_lines(const HerdSummary& counts) {
   return {
       free_text(pedigree::kSummaryHeading),
-      count_line("No. ANIMALES LEIDOS", counts.animals_read),
-      count_line("   No. animales dados de alta", counts.active_males + counts.active_females),
-      count_line("   No. animales sin padre", counts.unknown_sire),
-      count_line("   No. animales sin madre", counts.unknown_dam),
-      count_line("   No. animales sin padre ni madre", counts.both_parents_unknown),
-      count_line("   No. machos", counts.males),
-      count_line("   No. hembras", counts.females),
-      count_line("   No. animales sin sexo", counts.no_sex),
-      count_line("   No. machos dados de alta", counts.active_males),
-      count_line("   No. hembras dadas de alta", counts.active_females),
+      herd::free_count("No. ANIMALES LEIDOS", counts.animals_read),
+      herd::free_count("   No. animales dados de alta", counts.active_males + counts.active_females),
+      herd::free_count("   No. animales sin padre", counts.unknown_sire),
+      herd::free_count("   No. animales sin madre", counts.unknown_dam),
+      herd::free_count("   No. animales sin padre ni madre", counts.both_parents_unknown),
+      herd::free_count("   No. machos", counts.males),
+      herd::free_count("   No. hembras", counts.females),
+      herd::free_count("   No. animales sin sexo", counts.no_sex),
+      herd::free_count("   No. machos dados de alta", counts.active_males),
+      herd::free_count("   No. hembras dadas de alta", counts.active_females),
       free_text(" "),
       free_text(pedigree::kProblemsSummaryHeading),
-      count_line("No. animales nacidos antes que padre o madre ", counts.date_problem),
-      count_line("No. animales sin  problemas fec.nacimiento ", counts.no_date_problem),
+      herd::free_count("No. animales nacidos antes que padre o madre ", counts.date_problem),
+      herd::free_count("No. animales sin  problemas fec.nacimiento ", counts.no_date_problem),
   };
 }
 
