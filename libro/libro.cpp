@@ -25,26 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPedigreeStep[] = {"ordena", "recodifica"};
-constexpr std::string_view kMatings[] = {"apareamientos"};
-constexpr std::string_view kSeasonPlan[] = {"cubriciones"};
-constexpr std::string_view kProlificacy[] = {"prolificidad"};
-constexpr std::string_view kDemography[] = {"demografia"};
-
-struct Choice {
-  std::string_view text;
-  std::span<const std::string_view> programs;
-};
-
-// The menu's choices, numbered from 1; the number after the last one leaves.
-constexpr Choice kChoices[] = {
-    {"Ordenar y revisar la genealogía (ordena y recodifica)"_cp, kPedigreeStep},
-    {"Apareamientos (apareamientos)", kMatings},
-    {"Plan de cubriciones de la temporada (cubriciones)", kSeasonPlan},
-    {"Prolificidad de cerdas y verracos (prolificidad)", kProlificacy},
-    {"Demografía de la raza (demografia)"_cp, kDemography},
-};
-constexpr int kLeave = static_cast<int>(std::size(kChoices)) + 1;
+// The menu's choices are numbered from 1; the number after the last one leaves.
+const int kLeave = static_cast<int>(menu_choices().size()) + 1;
 
 // Problems of the pedigree shown on the screen; the rest are counted.
 constexpr std::size_t kProblemsShown = 20;
@@ -86,8 +68,8 @@ void warn_when_no_data_here(herd::Console& console) {
 void show_menu(herd::Console& console) {
   console.say(" OPCIONES:");
   console.say(" ");
-  for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-    console.say("      " + std::to_string(i + 1) + " - " + std::string(kChoices[i].text));
+  for (std::size_t i = 0; i < menu_choices().size(); ++i) {
+    console.say("      " + std::to_string(i + 1) + " - " + std::string(menu_choices()[i].text));
   }
   console.say(" ");
   console.say("      " + std::to_string(kLeave) + " - SALIR");
@@ -222,7 +204,7 @@ void show_pedigree_problems(herd::Console& console) {
                    ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
-void run_choice(herd::Console& console, const fs::path& programs_folder, const Choice& choice) {
+void run_choice(herd::Console& console, const fs::path& programs_folder, const MenuChoice& choice) {
   if (!keep_earlier_reports(console, choice.programs)) return;
   for (std::string_view program : choice.programs) {
     if (!run_program_of_suite(console, programs_folder, program)) return;
@@ -245,7 +227,7 @@ void run_menu(herd::Console& console, const fs::path& programs_folder) {
       console.say(">> Opción no válida: escriba un número del 1 al "_cp + std::to_string(kLeave) + ".");
       continue;
     }
-    run_choice(console, programs_folder, kChoices[*choice - 1]);
+    run_choice(console, programs_folder, menu_choices()[*choice - 1]);
   }
 }
 

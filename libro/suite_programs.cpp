@@ -1,9 +1,11 @@
 #include "libro/suite_programs.h"
 
+#include "common/code_page_text.h"
+
 namespace libro {
 namespace {
 
-#include "libro/suite_outputs.inc"
+#include "libro/suite_programs.inc"
 
 }  // namespace
 
@@ -13,5 +15,7 @@ SuiteProgram suite_program(std::string_view name) {
   }
   return {name, {}};
 }
+
+std::span<const MenuChoice> menu_choices() { return kChoices; }
 
 }  // namespace libro

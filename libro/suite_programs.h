@@ -1,6 +1,7 @@
-// The files each program of the suite writes (the "outputs" of its
-// program.json). Before a program runs, libro keeps a copy of these files (it
-// replaces or empties them) and afterwards says which of them it wrote.
+// What libro knows of the other programs of the suite, from their
+// program.json: the files each one writes (the "outputs": before a program
+// runs, libro keeps a copy of these files, which it replaces or empties, and
+// afterwards says which of them it wrote), and the choices of the menu.
 #pragma once
 
 #include <span>
@@ -15,5 +16,14 @@ struct SuiteProgram {
 
 // The program of that name; one with no outputs for a name not listed.
 SuiteProgram suite_program(std::string_view name);
+
+// A choice of libro's menu: its text and the programs it runs, in order.
+struct MenuChoice {
+  std::string_view text;
+  std::span<const std::string_view> programs;
+};
+
+// The menu's choices, in the order of the program list.
+std::span<const MenuChoice> menu_choices();
 
 }  // namespace libro

@@ -9,6 +9,11 @@ benchmark table use:
   description   what it does, in Spanish, in a few words (the Windows version
                 resource of its .exe and the zip's LEEME.txt; read by
                 cmake/herd_program.cmake)
+  menu          the text of its choice in libro's menu; the choice runs the
+                program and those whose "menu_after" names it, and shows
+                their names after the text: "Apareamientos (apareamientos)"
+  menu_after    instead of "menu": the program is run in the choice of the
+                program it names, right after it (recodifica after ordena)
   inputs        the files it reads, spelled as the program spells them; the
                 first is the one it cannot run without ([] for none)
   outputs       the files it writes
