@@ -1,4 +1,4 @@
-// The season's mating plan: each sow her boar (or boars, with
+// cubriciones: the season's mating plan: each sow her boar (or boars, with
 // cubriciones.txt), every boar within his number, the least possible largest
 // litter inbreeding and then the least sum of it. Reads genea.dat and, when
 // the folder holds it, cubriciones.txt; writes cubriciones.res and

@@ -3,7 +3,8 @@
 // folder and with the console handed over to them; before each program it
 // keeps the reports that program is about to replace (historico/), and after
 // it says what was written. After the pedigree step it shows the problems
-// infogen.res reports.
+// infogen.res reports. Reads no data file of its own; writes only the copies
+// in historico/. The menu's choices come from the programs' program.json.
 #pragma once
 
 #include <filesystem>
