@@ -35,10 +35,17 @@ constexpr std::string_view kHead[] = {
     "table.animal th { font-weight: normal; color: #444; width: 21%; white-space: nowrap; }",
     "table.animal td { font-weight: bold; width: 29%; }",
     ".completitud { margin: 2mm 0 0; font-size: 9.5pt; }",
-    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, 16.5mm);",
-    "       column-gap: 5mm; row-gap: 1mm; }",
-    ".casilla { align-self: center; box-sizing: border-box; border: 0.3mm solid #555; border-radius: 1mm;",
-    "       padding: 0.8mm 1.8mm; font-size: 8pt; line-height: 1.25; overflow-wrap: anywhere; }",
+    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, minmax(16.5mm, auto));",
+    "       column-gap: 5mm; row-gap: 1mm; padding-left: 3mm; }",
+    ".casilla { position: relative; align-self: center; box-sizing: border-box; border: 0.3mm solid #555;",
+    "       border-radius: 1mm; padding: 0.8mm 1.8mm; font-size: 8pt; line-height: 1.25; overflow-wrap: anywhere; }",
+    ".casilla::before, .casilla.g1::after, .casilla.g2::after { content: \"\"; position: absolute; top: 50%;",
+    "       width: 2.8mm; border-top: 0.3mm solid #777; }",
+    ".casilla::before { left: -3.1mm; }",
+    ".casilla.g1::after, .casilla.g2::after { right: -3.1mm; }",
+    ".rama { position: relative; pointer-events: none; }",
+    ".rama::before { content: \"\"; position: absolute; left: -2.8mm; top: 25%; bottom: 25%;",
+    "       border-left: 0.3mm solid #777; }",
     ".casilla.g1 { border-width: 0.5mm; }",
     ".casilla .parentesco { color: #555; font-size: 7.5pt; }",
     ".casilla .tatuaje { font-weight: bold; font-size: 9pt; }",
@@ -63,6 +70,15 @@ std::string cell_place(int position, int generation) {
   const int index = position - first_position(generation);
   return "grid-column: " + std::to_string(generation) + "; grid-row: " + std::to_string(index * span + 1) +
          " / span " + std::to_string(span);
+}
+
+// The line that joins a sire's box (at an even position) and the dam's box
+// below it, in the gap before their column.
+std::string branch(int sire_position, int generation) {
+  const int span = 8 >> generation;
+  const int index = sire_position - first_position(generation);
+  return "<div class=\"rama\" style=\"grid-column: " + std::to_string(generation) +
+         "; grid-row: " + std::to_string(index * span + 1) + " / span " + std::to_string(2 * span) + "\"></div>";
 }
 
 std::string box(const PageSources& s, const Certificate& c, int position, int generation) {
@@ -104,6 +120,7 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
   page.push_back("<div class=\"arbol\">");
   for (int generation = 1; generation <= kGenerations; ++generation) {
     for (int position = first_position(generation); position <= last_position(generation); ++position) {
+      if (position % 2 == 0) page.push_back(branch(position, generation));
       page.push_back(box(s, c, position, generation));
     }
   }
