@@ -51,6 +51,8 @@ constexpr std::string_view kHead[] = {
     ".casilla .tatuaje { font-weight: bold; font-size: 9pt; }",
     ".casilla.desconocido { border-style: dashed; color: #666; }",
     ".casilla.desconocido .tatuaje { font-weight: normal; font-style: italic; }",
+    ".repetido { color: #8a3b12; }",
+    ".leyenda { margin: 1.5mm 0 0; font-size: 8pt; color: #444; }",
     ".firmas { display: grid; grid-template-columns: 1fr 1fr; column-gap: 10mm; margin-top: 5mm; }",
     ".firmas div { border: 0.3mm solid #888; height: 24mm; padding: 1.5mm 2mm; font-size: 8.5pt; color: #444; }",
     "footer { margin-top: 3mm; font-size: 7.5pt; color: #555; }",
@@ -63,6 +65,15 @@ constexpr std::string_view kHead[] = {
     "</head>",
     "<body>",
 };
+
+// How many boxes of the chart hold that row.
+int appearances(const Certificate& c, int row) {
+  int n = 0;
+  for (int position = 2; position < kPositions; ++position) {
+    if (c.rows[position] == row) ++n;
+  }
+  return n;
+}
 
 // A grid cell: the generation's column, and rows 1-8 shared out.
 std::string cell_place(int position, int generation) {
@@ -86,7 +97,8 @@ std::string box(const PageSources& s, const Certificate& c, int position, int ge
   const std::string opening = "<div class=\"casilla g" + std::to_string(generation) +
                               (row == 0 ? " desconocido" : "") + "\" data-posicion=\"" + std::to_string(position) +
                               "\" style=\"" + cell_place(position, generation) + "\">";
-  const std::string name = "<div class=\"parentesco\">" + std::string(position_name(position)) + "</div>";
+  const std::string mark = row != 0 && appearances(c, row) > 1 ? " <span class=\"repetido\">◆</span>" : "";
+  const std::string name = "<div class=\"parentesco\">" + std::string(position_name(position)) + mark + "</div>";
   if (row == 0) return opening + name + "<div class=\"tatuaje\">desconocido</div></div>";
   const AnimalFacts f = facts_of(s.table, s.dates, s.matrix, row);
   return opening + name + "<div class=\"tatuaje\">" + html_text(f.tattoo) + "</div><div>Crotal <span class=\"crotal\">" +
@@ -125,6 +137,14 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
     }
   }
   page.push_back("</div>");
+  bool repeated = false;
+  for (int position = 2; position < kPositions; ++position) {
+    if (c.rows[position] != 0 && appearances(c, c.rows[position]) > 1) repeated = true;
+  }
+  if (repeated) {
+    page.push_back("<p class=\"leyenda\"><span class=\"repetido\">◆</span> Antepasado que aparece en más de una "
+                   "casilla de esta genealogía.</p>");
+  }
   page.push_back("<div class=\"firmas\"><div>Firma del responsable del libro genealógico</div>"
                  "<div>Sello de la asociación</div></div>");
   page.push_back(std::string("<footer>Hecho con certificados, programa del libro genealógico, versión ") +

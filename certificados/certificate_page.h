@@ -8,7 +8,9 @@
 //   its ancestors known in each of the first three generations;
 //   the chart of three generations: 14 boxes (class "casilla", attribute
 //   data-posicion 2 to 15 as in certificate.h), each with the ancestor's
-//   tattoo, crotal, birth date and F, or "desconocido";
+//   tattoo, crotal, birth date and F, or "desconocido"; an ancestor that is
+//   in more than one box is marked in each (class "repetido") and a line
+//   under the chart says what the mark means;
 //   places to sign and stamp, and a line naming the files and the version
 //   of the suite that made it.
 // Figures have a decimal comma; F is the mating program's, to 5 decimals.

@@ -153,7 +153,7 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
             std::string::npos);
   // The paternal great-grandsire (position 8) and the maternal grandsire (6, unknown).
   EXPECT_NE(first.find("data-posicion=\"8\" style=\"grid-column: 3; grid-row: 1 / span 1\"><div class=\"parentesco\">"
-                       "Padre del abuelo paterno</div><div class=\"tatuaje\">ES000000001</div><div>Crotal <span "
+                       "Padre del abuelo paterno <span class=\"repetido\">◆</span></div><div class=\"tatuaje\">ES000000001</div><div>Crotal <span "
                        "class=\"crotal\">000001</span> · Nac. <span class=\"nacimiento\">01/03/2015</span></div><div>"
                        "F = <span class=\"f\">0,00000</span></div></div>"),
             std::string::npos);
@@ -167,6 +167,10 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
             std::string::npos);
   EXPECT_NE(first.find("<span class=\"f\">0,12500</span>"), std::string::npos);
   EXPECT_EQ(count(section(page, 2), "desconocido\" data-posicion"), 11u);
+  // 1 is in three boxes of 8's chart, 5 and 3 in two each; 7's chart repeats nobody.
+  EXPECT_EQ(count(first, "<span class=\"repetido\">◆</span></div>"), 7u);
+  EXPECT_NE(first.find("Antepasado que aparece en más de una casilla"), std::string::npos);
+  EXPECT_EQ(section(page, 2).find("repetido"), std::string::npos);
   EXPECT_NE(first.find("versión "), std::string::npos);
   EXPECT_NE(first.find("a partir de genea.dat y geneaord.txt"), std::string::npos);
 }

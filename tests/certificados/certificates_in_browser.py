@@ -11,7 +11,8 @@ Debian's chromium through chromedriver (Debian's python3-selenium) and checks:
     each every figure as the pedigree step and the mating program give it:
     the animal's tattoo, crotal, sex, birth date and status and the 14
     ancestors' tattoos, crotals and birth dates as geneaord.txt links and
-    dates them (by tattoo, not through genea.dat's codes); every F equal to
+    dates them (by tattoo, not through genea.dat's codes), an ancestor in
+    more than one box marked in each; every F equal to
     the one apareamientos prints in its pedigree chart (option 8, asked for
     every animal on the pages); the share of known ancestors per generation;
   - nothing is wider than the page, every box's text fits in its box;
@@ -106,6 +107,7 @@ return {
     footer: text(s, 'footer'),
     boxes: Array.from(s.querySelectorAll('.casilla')).map(b => ({
       position: +b.dataset.posicion, unknown: b.classList.contains('desconocido'),
+      repeated: b.querySelector('.repetido') !== null,
       tattoo: text(b, '.tatuaje'), crotal: text(b, '.crotal'), birth: text(b, '.nacimiento'), f: text(b, '.f')})),
   })),
 };
@@ -169,13 +171,15 @@ def check_certificates(got, animals, order, f_of, failures):
         if [b["position"] for b in c["boxes"]] != list(range(2, 16)):
             failures.append("certificate %d: boxes %r" % (i, [b["position"] for b in c["boxes"]]))
             continue
+        in_boxes = [pos[p] for p in range(2, 16) if pos[p]]
         for b in c["boxes"]:
             t = pos[b["position"]]
             if t is None:
-                box_want = {"unknown": True, "tattoo": "desconocido", "crotal": None, "birth": None, "f": None}
+                box_want = {"unknown": True, "tattoo": "desconocido", "crotal": None, "birth": None, "f": None,
+                            "repeated": False}
             else:
                 box_want = {"unknown": False, "tattoo": t.rstrip(), "crotal": t[5:].strip(),
-                            "birth": animals[t]["birth"], "f": f_of.get(t)}
+                            "birth": animals[t]["birth"], "f": f_of.get(t), "repeated": in_boxes.count(t) > 1}
             for key, value in box_want.items():
                 if b[key] != value:
                     failures.append("certificate %d, box %d: %s is %r, expected %r" %
