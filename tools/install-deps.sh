@@ -11,6 +11,10 @@ command -v strace >/dev/null || missing+=(strace)  # the test of the order of th
 command -v chromium >/dev/null || missing+=(chromium)
 command -v chromedriver >/dev/null || missing+=(chromium-driver)
 [ -d /usr/lib/python3/dist-packages/selenium ] || missing+=(python3-selenium)
+# certificados.html is printed to PDF; its pages are counted and read with poppler-utils.
+command -v pdfinfo >/dev/null || missing+=(poppler-utils)
+# certificados.csv is opened in LibreOffice Calc, headless.
+command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
 # cubriciones' plans are checked against SciPy's exact integer programs.
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)

@@ -19,7 +19,8 @@ BYTES = {
 }
 # Files whose text goes to a UTF-8 page (demografia.html), and the converter's
 # own message: their literals stay UTF-8.
-UTF8_FILES = {"common/code_page_text.h", "demografia/html_page.cpp", "demografia/svg_chart.cpp"}
+UTF8_FILES = {"common/code_page_text.h", "demografia/html_page.cpp", "demografia/svg_chart.cpp",
+              "certificados/certificate_page.cpp"}
 HIGH_ESCAPE = re.compile(r"\\x[89a-fA-F][0-9a-fA-F]")
 
 

@@ -18,7 +18,8 @@ CHAIN = [("ordena", b"\n", ["geneaord.txt"]),
          ("apareamientos", b"9\n\n", ["genea.res"]),
          ("prolificidad", b"\n", ["infopar.res"]),
          ("demografia", b"\n", ["demografia.res"]),
-         ("cubriciones", b"\n", ["cubriciones.res", "cubriciones.csv"])]
+         ("cubriciones", b"\n", ["cubriciones.res", "cubriciones.csv"]),
+         ("certificados", b"\n", ["certificados.html", "certificados.csv"])]
 
 
 def main():

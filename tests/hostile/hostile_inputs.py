@@ -248,8 +248,42 @@ def dialogue_cases():
     return out
 
 
+def certificados_cases():
+    """certificados' other inputs: geneaord.txt, which must match genea.dat line for line, and
+    certificados.txt, the tattoos to certify."""
+    genea = lines(sample("certificados"))
+    sorted_list = lines([pedigree_line(f"ES{n:09d}", year=2000 if n <= 2 else 2001) for n in range(1, 7)])
+    mismatch = ("no corresponde", "lectura", "campo", "no v\u00e1lido", "columnas fijas")
+    nul_tattoo = bytearray(sample("certificados")[-1])
+    nul_tattoo[33] = 0
+    out = [Case("certificados", "matching geneaord.txt and certificados.txt",
+                {"genea.dat": genea, "geneaord.txt": sorted_list, "certificados.txt": lines([b"ES000000003"] * 3)},
+                status=0, check=output_contains("certificados.csv", b"ES000000003;000003;Hembra;01/01/2001")),
+           Case("certificados", "NUL byte in a tattoo", {"genea.dat": lines(sample("certificados")[:-1] + [bytes(nul_tattoo)])},
+                status=0, check=output_contains("certificados.csv", bytes(nul_tattoo[30:41]))),
+           Case("certificados", "6000-line geneaord.txt and certificados.txt",
+                {"genea.dat": lines(many("certificados", 6000)),
+                 "geneaord.txt": lines([pedigree_line(f"ES{n:09d}") for n in range(1, 6001)]),
+                 "certificados.txt": lines([f"ES{n:09d}".encode() for n in range(1, 6001)])},
+                status=0, notice=("5000", "geneaord.txt", "certificados.txt")),
+           Case("certificados", "geneaord.txt is a folder", {"genea.dat": genea, "geneaord.txt": DIRECTORY},
+                status=0, notice=("geneaord.txt",)),
+           Case("certificados", "geneaord.txt in UTF-16", {"genea.dat": genea,
+                                                           "geneaord.txt": "\ufeffES000000001".encode("utf-16-le")},
+                status=16, names=["geneaord.txt"])]
+    for seed in (4, 5):
+        out.append(Case("certificados", f"geneaord.txt of binary garbage {seed}",
+                        {"genea.dat": genea, "geneaord.txt": garbage(seed, 3000)}, status=16,
+                        names=["geneaord.txt"], fault=mismatch))
+        out.append(Case("certificados", f"certificados.txt of binary garbage {seed}",
+                        {"genea.dat": genea, "certificados.txt": garbage(seed, 3000)}, names=["certificados.txt"],
+                        fault=ANY_FAULT))
+    return out
+
+
 EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
-               "apareamientos": apareamientos_cases, "prolificidad": prolificidad_cases}
+               "apareamientos": apareamientos_cases, "prolificidad": prolificidad_cases,
+               "certificados": certificados_cases}
 
 
 # ---- hostile conditions: the system around the run -------------------------------------------

@@ -13,7 +13,8 @@ the programs (the unzipped Windows programs, run with --runner wine); then
 folder holding genea.txt and partos.txt.
 
 The chain: the pedigree step, matings (options 1 and 8), prolificacy,
-demography and the season's plan (told as missing when it is not there), then
+demography, the season's plan (told as missing when it is not there) and the
+pedigree certificates (when they are there), then
 a second mating session, which must leave the first session's genea.res in
 historico/. --checks all adds: a missing program, a program ending with 16,
 the problems of a faulty pedigree, end of input at the menu, every key of a
@@ -27,13 +28,22 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from keyboard_driver import KeyboardSession  # noqa: E402
+import programs as suite  # noqa: E402
 
 MENU = "OPCION ??"
 ENTER = "Press Enter to Continue."
 # A folder name that a shell would split and run pieces of.
 ODD_NAME = "programas y datos; touch INYECTADO $(touch INYECTADO2) `touch INYECTADO3` & echo INYECTADO4 'x' %OS%"
 CHAIN_PROGRAMS = ["ordena", "recodifica", "apareamientos", "prolificidad", "demografia"]
+# The menu's choices, from the programs' "menu" facts in the order of programs.txt; SALIR follows.
+MENU_PROGRAMS = [program.name for program in suite.programs() if program.get("menu")]
+QUIT = str(len(MENU_PROGRAMS) + 1)
+
+
+def choice(program):
+    return str(MENU_PROGRAMS.index(program) + 1)
 
 
 def named_pairs(pairs):
@@ -64,12 +74,13 @@ def by_hand(reference, folder, program, keys):
 
 
 class Walk:
-    def __init__(self, libro_command, reference, work, sample, has_plan):
+    def __init__(self, libro_command, reference, work, sample, has_plan, has_certificates=False):
         self.libro = libro_command
         self.reference = reference
         self.work = work
         self.sample = sample
         self.has_plan = has_plan
+        self.has_certificates = has_certificates
         self.failures = []
 
     def check(self, condition, message):
@@ -82,7 +93,7 @@ class Walk:
         return KeyboardSession(self.libro, cwd=folder)
 
     def ended(self, session, what):
-        session.answer(MENU, "6")
+        session.answer(MENU, QUIT)
         session.answer(ENTER, "")
         status, screen, errors = session.finish()
         self.check(status == 0, "%s: libro ended with %d; errors: %r" % (what, status, errors[-500:]))
@@ -127,6 +138,10 @@ class Walk:
             session.wait_for(">> cubriciones ha terminado")
         else:
             session.wait_for(">> No se encuentra el programa cubriciones junto a libro")
+        if self.has_certificates:
+            session.answer(MENU, choice("certificados"))
+            session.answer(ENTER, "")
+            session.wait_for(">> certificados ha terminado bien; ha escrito certificados.html")
         screen = self.ended(session, "the chain")
         self.check(b"Copia de los ficheros anteriores" not in screen, "the first session found reports to keep")
 
@@ -137,6 +152,8 @@ class Walk:
         by_hand(self.reference, hand, "demografia", "\n")
         if self.has_plan and "cubriciones" in self.reference:
             by_hand(self.reference, hand, "cubriciones", "\n")
+        if self.has_certificates and "certificados" in self.reference:
+            by_hand(self.reference, hand, "certificados", "\n")
         self.same_files(data, hand, "after the chain")
         self.check(not os.path.exists(os.path.join(data, "historico")), "historico/ made with nothing to keep")
         first_report = open(os.path.join(data, "genea.res"), "rb").read()
@@ -234,7 +251,7 @@ class Walk:
         hand = os.path.join(self.work, "a-mano-teclas-de-una-vez")
         copy_sample(self.sample, data)
         copy_sample(self.sample, hand)
-        keys = "1\n\n\n" "2\n1\n9\n\n" "4\n\n" "5\n\n" "6\n\n"
+        keys = "1\n\n\n" "2\n1\n9\n\n" "4\n\n" "5\n\n" + QUIT + "\n\n"
         done = subprocess.run(self.libro, cwd=data, input=keys.encode("cp1252"), capture_output=True, timeout=600)
         self.check(done.returncode == 0, "keys typed ahead: libro ended with %d" % done.returncode)
         for program in ("recodifica", "apareamientos", "prolificidad", "demografia"):
@@ -284,7 +301,8 @@ def main():
         libro = [name for name in os.listdir(libro_folder) if name in ("libro", "libro.exe")]
         command = args.runner.split() + [os.path.join(libro_folder, libro[0])]
         has_plan = any(name.startswith("cubriciones") for name in os.listdir(libro_folder))
-        walk = Walk(command, reference, work, os.path.abspath(args.sample), has_plan)
+        has_certificates = any(name.startswith("certificados") for name in os.listdir(libro_folder))
+        walk = Walk(command, reference, work, os.path.abspath(args.sample), has_plan, has_certificates)
         walk.chain()
         if args.checks == "all":
             walk.missing_program(libro_folder)

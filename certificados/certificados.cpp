@@ -1,0 +1,73 @@
+#include "certificados/certificados.h"
+
+#include <optional>
+#include <string_view>
+
+#include "certificados/birth_dates.h"
+#include "certificados/certificate_page.h"
+#include "certificados/certificate_sheet.h"
+#include "certificados/chosen_animals.h"
+#include "certificados/issue_date.h"
+#include "common/code_page_text.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
+
+namespace certificados {
+
+namespace {
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*    CERTIFICADOS GENEALOGICOS     *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]",
+    "                     (revisado-2010)",
+};
+
+}  // namespace
+
+void run(herd::Console& console) {
+  console.say(kBanner);
+
+  herd::InputFile genea("genea.dat");
+  const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
+  std::optional<herd::InputFile> sorted;
+  if (sorted_list_exists()) sorted.emplace(kSortedListName);
+  std::optional<herd::InputFile> list;
+  if (list_exists()) list.emplace(kListName);
+  herd::OutputFile page_file("certificados.html", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile sheet_file("certificados.csv", herd::OutputFile::Mode::replace_at_end);
+  console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
+
+  const BirthDates dates = sorted ? dates_from_sorted_list(table, *sorted, console) : years_only(table);
+  if (!sorted) {
+    console.notice(std::string(kSortedListName) +
+                   " no existe: los certificados dan solo el año de nacimiento, el de genea.dat"_cp);
+  }
+  const ChosenAnimals chosen = list ? listed_animals(table, *list, console) : every_active_animal(table);
+  for (const UnusedLine& unused : chosen.unused) console.line(unused_notice(unused));
+
+  const kinship::RelationshipMatrix matrix(table);
+  herd::ReportSink page(page_file, console);
+  page.write(certificate_page({table, dates, matrix, issue_date_today(), sorted.has_value()}, chosen.rows));
+  herd::ReportSink sheet(sheet_file, console);
+  sheet.write(certificate_sheet(table, dates, matrix, chosen.rows));
+  herd::commit_together({&page_file, &sheet_file});
+
+  const auto count = static_cast<long long>(chosen.rows.size());
+  console.line(herd::FreeLine()
+                   .text(chosen.from_list ? "Certificados de los animales de certificados.txt ="
+                                          : "Certificados de los animales activos =")
+                   .integer(count));
+  console.line(herd::FreeLine().text("Escritos en certificados.html (una hoja A4 por animal) y certificados.csv"));
+}
+
+}  // namespace certificados

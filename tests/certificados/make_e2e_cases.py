@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+# Writes the end-to-end cases of certificados (tests/cases/certificados/). The
+# herd is small enough to be worked by hand: the notes give every animal's
+# ancestors and F, and the script checks that certificados.csv holds exactly
+# those lines and that the screen shows the expected lines before it keeps the
+# program's files as the expected ones. certificados.html carries the date of
+# issue, so the cases leave its bytes unchecked; the unit tests and the browser
+# test look at the page.
+#
+#   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
+import os, shutil, subprocess, sys, tempfile
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'certificados')
+HEADER = ("Animal;Crotal;Sexo;Nacimiento;F;Padre;Madre;Abuelo paterno;Abuela paterna;Abuelo materno;"
+          "Abuela materna;Padre del abuelo paterno;Madre del abuelo paterno;Padre de la abuela paterna;"
+          "Madre de la abuela paterna;Padre del abuelo materno;Madre del abuelo materno;"
+          "Padre de la abuela materna;Madre de la abuela materna")
+
+
+def crlf(lines): return b"".join(l.encode("latin-1") + b"\r\n" for l in lines)
+
+
+def tattoo(n): return "ES%09d" % n
+
+
+# The herd. Code 8 was left out of genea.dat by recodifica (its line is in
+# geneaord.txt), so animal 9 is row 8 of genea.dat and line 9 of geneaord.txt.
+#   code sex sire dam  born        status
+#   1    M   -    -    01/03/2015  0      founder
+#   2    F   -    -    02/04/2015  0      founder
+#   3    F   -    -    03/05/2015  0      founder
+#   4    M   1    2    04/06/2017  1      parents founders: F = 0
+#   5    F   1    3    05/07/2017  1      half sib of 4 (sire 1): F = 0
+#   6    M   4    5    06/08/2019  1      half sibs mated: 1 on both sides, F = 1/8
+#   7    F   -    5    07/09/2019  1      sire unknown: F = 0
+#   8    F   4    4    08/10/2019  -      left out (sire and dam the same)
+#   9    M   6    7    09/11/2021  1      F = a(6,7) / 2 = (a(6,5) / 2) / 2
+#                                           = ((a(4,5) + a(5,5)) / 4) / 2 = (1.25 / 4) / 2 = 0.15625
+HERD = [(1, "M", 0, 0, (1, 3, 2015), "0"), (2, "F", 0, 0, (2, 4, 2015), "0"), (3, "F", 0, 0, (3, 5, 2015), "0"),
+        (4, "M", 1, 2, (4, 6, 2017), "1"), (5, "F", 1, 3, (5, 7, 2017), "1"), (6, "M", 4, 5, (6, 8, 2019), "1"),
+        (7, "F", 0, 5, (7, 9, 2019), "1"), (8, "F", 4, 4, (8, 10, 2019), "1"), (9, "M", 6, 7, (9, 11, 2021), "1")]
+LEFT_OUT = {8}
+
+
+def genea_dat(herd=HERD):
+    return crlf(["%6d %6d %6d %4d %s %s %-11s" % (c, s, d, born[2], status, sex, tattoo(c))
+                 for c, sex, s, d, born, status in herd if c not in LEFT_OUT])
+
+
+def parent(code): return "0          " if code == 0 else tattoo(code)
+
+
+def geneaord(herd=HERD):
+    return crlf(["%-11s    %-11s    %-11s    %02d/%02d/%4d  %s          %s" %
+                 (tattoo(c), parent(s), parent(d), born[0], born[1], born[2], status, sex)
+                 for c, sex, s, d, born, status in herd])
+
+
+# Each certificate by hand: the animal's fields, then the ancestors of chart
+# positions 2 to 15 (codes, 0 unknown).
+def line(code, sex, born, f, ancestors):
+    t = tattoo(code)
+    return ";".join([t, t[-6:], sex, born, f] + [tattoo(a) if a else "" for a in ancestors])
+
+
+NONE = [0] * 8
+CERT = {
+    4: line(4, "Macho", "04/06/2017", "0,00000", [1, 2, 0, 0, 0, 0] + NONE),
+    5: line(5, "Hembra", "05/07/2017", "0,00000", [1, 3, 0, 0, 0, 0] + NONE),
+    # 1 is both paternal and maternal grandsire.
+    6: line(6, "Macho", "06/08/2019", "0,12500", [4, 5, 1, 2, 1, 3] + NONE),
+    7: line(7, "Hembra", "07/09/2019", "0,00000", [0, 5, 0, 0, 1, 3] + NONE),
+    # sire 6 (4 x 5), dam 7 (unknown x 5): 5 on both sides, 1 three times.
+    9: line(9, "Macho", "09/11/2021", "0,15625", [6, 7, 4, 5, 0, 5, 1, 2, 1, 3, 0, 0, 1, 3]),
+    1: line(1, "Macho", "01/03/2015", "0,00000", [0] * 14),
+}
+
+
+def run(build, inputs, stdin=b"\n", args=()):
+    folder = tempfile.mkdtemp(prefix="cert-")
+    for name, data in inputs.items():
+        open(os.path.join(folder, name), "wb").write(data)
+    exe = os.path.join(build, "certificados", "certificados")
+    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
+    files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
+    shutil.rmtree(folder)
+    return p, files
+
+
+def case(build, name, inputs, status, csv=None, screen_has=(), args=()):
+    p, files = run(build, inputs, args=args)
+    assert p.returncode == status, (name, p.returncode, p.stderr)
+    screen = p.stdout.decode("latin-1").split("\n")
+    for want in screen_has:
+        assert want in screen, (name, "screen", want, screen)
+    if csv is not None:
+        got = files["certificados.csv"].decode("latin-1").split("\r\n")
+        assert got == [HEADER] + csv + [""], (name, got)
+    d = os.path.join(ROOT, name)
+    shutil.rmtree(d, ignore_errors=True)
+    os.makedirs(os.path.join(d, "expected", "files"))
+    if inputs:
+        os.makedirs(os.path.join(d, "input"))
+        for fn, data in inputs.items():
+            open(os.path.join(d, "input", fn), "wb").write(data)
+    open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
+    if args:
+        open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
+    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
+    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
+    unchecked = [fn for fn in files if fn == "certificados.html" and fn not in inputs]
+    if unchecked:
+        open(os.path.join(d, "expected", "unchecked"), "w").write("".join(fn + "\n" for fn in unchecked))
+    for fn, data in files.items():
+        if fn not in unchecked:
+            open(os.path.join(d, "expected", "files", fn), "wb").write(data)
+
+
+def main(build):
+    herd = {"genea.dat": genea_dat(), "geneaord.txt": geneaord()}
+
+    # Every active animal, in code order.
+    case(build, "every_active_animal", dict(herd), 0, csv=[CERT[c] for c in (4, 5, 6, 7, 9)],
+         screen_has=[" N\xfamero de animales =  8", " Certificados de los animales activos = 5"])
+
+    # The list (named in capitals): 9, then the inactive founder 1, a tattoo
+    # that is not in genea.dat, a blank line, 9 again and the left-out 8.
+    listing = crlf([tattoo(9), tattoo(1) + "   any note", tattoo(99), "", tattoo(9), tattoo(8)])
+    case(build, "listed_animals", dict(herd, **{"CERTIFICADOS.TXT": listing}), 0, csv=[CERT[9], CERT[1]],
+         screen_has=[" Sin certificado: l\xednea 3 de certificados.txt, ES000000099: no est\xe1 en genea.dat",
+                     " Sin certificado: l\xednea 5 de certificados.txt, ES000000009: repetido (vale la l\xednea 1)",
+                     " Sin certificado: l\xednea 6 de certificados.txt, ES000000008: no est\xe1 en genea.dat",
+                     " Certificados de los animales de certificados.txt = 2"])
+
+    # Without geneaord.txt: the birth years of genea.dat.
+    years = [CERT[c].replace(d, d[-4:]) for c in (4, 5, 6, 7, 9)
+             for d in [CERT[c].split(";")[3]]]
+    case(build, "without_sorted_list", {"genea.dat": genea_dat()}, 0, csv=years)
+
+    # geneaord.txt of another pedigree step: line 6 holds another animal. The
+    # outputs of an earlier run stay as they were.
+    other = [h if h[0] != 6 else (66, "M", 4, 5, (6, 8, 2019), "1") for h in HERD]
+    old = {"certificados.html": crlf(["<p>anterior</p>"]), "certificados.csv": crlf(["Animal;anterior"])}
+    case(build, "sorted_list_of_another_step", dict(herd, **{"geneaord.txt": geneaord(other)}, **old), 16)
+    # A shorter geneaord.txt: animal 9 has no line.
+    case(build, "sorted_list_too_short", dict(herd, **{"geneaord.txt": geneaord(HERD[:8])}), 16)
+    # Another birth year on the animal's line.
+    later = [h if h[0] != 4 else (4, "M", 1, 2, (4, 6, 2018), "1") for h in HERD]
+    case(build, "sorted_list_with_another_year", dict(herd, **{"geneaord.txt": geneaord(later)}), 16)
+
+    # An empty genea.dat: no certificate.
+    case(build, "empty_pedigree", {"genea.dat": b"", "geneaord.txt": b""}, 0, csv=[])
+
+    # No genea.dat: the banner, the message on the error stream, exit 16.
+    case(build, "missing_pedigree", {}, 16)
+
+    # Any argument: the usage, and no file is touched.
+    case(build, "argument_shows_usage", dict(herd), 0, args=("--ayuda",))
+
+
+if __name__ == "__main__":
+    main(os.path.abspath(sys.argv[1]))

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""certificados.csv opened in a real spreadsheet: Debian's LibreOffice Calc, headless.
+
+    sheet_in_calc.py --bin BUILD_DIR --out FOLDER
+
+Runs certificados on a small herd whose tattoos hold a letter of the code page
+(Ñ), a ";" and a double quote, and has Calc import certificados.csv as it
+imports a file of separated values in a Spanish locale (fields separated by
+";", Windows-1252), saved as a flat OpenDocument sheet (.fods). Checks that
+every line is one row of 19 cells, the texts read back as written (Ñ, the ";"
+and the quote in one cell), F is a number (the decimal comma read as such)
+and the birth date a date, and an unknown ancestor is an empty cell. (A crotal
+of digits reads as a number, as Calc reads any column of digits.)
+Without LibreOffice the test is skipped (exit 77), unless CI=true: then it fails.
+"""
+import argparse, os, shutil, subprocess, sys, tempfile
+import xml.etree.ElementTree as ET
+
+NS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+SKIP = 77
+
+# 1 M and 2 F founders; 3 F = 1 x 2; 4 M = 1 x 3, a sire on his daughter: F = 1/4.
+T1, T2, T3, T4 = "ES\xd10000001", 'ES;"000002 ', "ES000000003", "ES000000004"
+GENEA = [(1, 0, 0, 2018, "0", "M", T1), (2, 0, 0, 2018, "0", "F", T2), (3, 1, 2, 2020, "1", "F", T3),
+         (4, 1, 3, 2022, "1", "M", T4)]
+DATES = {1: "01/02/2018", 2: "03/04/2018", 3: "05/06/2020", 4: "07/08/2022"}
+TATTOO = {0: "0          ", 1: T1, 2: T2, 3: T3, 4: T4}
+
+
+def cell_value(cell):
+    kind = cell.get("{%s}value-type" % NS["office"])
+    if kind == "float":
+        return float(cell.get("{%s}value" % NS["office"]))
+    if kind == "date":
+        return "date " + cell.get("{%s}date-value" % NS["office"])[:10]
+    return "".join("".join(p.itertext()) for p in cell.findall("text:p", NS)) if kind else None
+
+
+def rows_of(fods):
+    sheet = ET.parse(fods).getroot().find(".//table:table", NS)
+    rows = []
+    for row in sheet.findall("table:table-row", NS):
+        cells = []
+        for cell in row:
+            if cell.tag not in ("{%s}table-cell" % NS["table"], "{%s}covered-table-cell" % NS["table"]):
+                continue
+            repeat = int(cell.get("{%s}number-columns-repeated" % NS["table"], "1"))
+            cells += [cell_value(cell)] * min(repeat, 64)
+        while cells and cells[-1] is None:
+            cells.pop()
+        repeat = int(row.get("{%s}number-rows-repeated" % NS["table"], "1"))
+        if cells:
+            rows += [cells] * repeat
+    return rows
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if not soffice:
+        if os.environ.get("CI") == "true":
+            print("FAIL: LibreOffice is missing (libreoffice-calc-nogui, tools/install-deps.sh)")
+            return 1
+        print("SKIP: LibreOffice Calc not installed (libreoffice-calc-nogui)")
+        return SKIP
+    exe = os.path.join(os.path.abspath(args.bin), "certificados", "certificados")
+    out = os.path.abspath(args.out)
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    with open(os.path.join(out, "genea.dat"), "wb") as f:
+        for code, sire, dam, year, status, sex, tattoo in GENEA:
+            f.write(("%6d %6d %6d %4d %s %s %-11s\r\n" % (code, sire, dam, year, status, sex, tattoo)).encode("cp1252"))
+    with open(os.path.join(out, "geneaord.txt"), "wb") as f:
+        for code, sire, dam, year, status, sex, tattoo in GENEA:
+            f.write(("%-11s    %-11s    %-11s    %s  %s          %s\r\n" % (
+                tattoo, TATTOO[sire], TATTOO[dam], DATES[code], status, sex)).encode("cp1252"))
+    p = subprocess.run([exe], cwd=out, input=b"\n", capture_output=True, timeout=60)
+    if p.returncode != 0:
+        print("FAIL: certificados ended with %d: %r" % (p.returncode, p.stderr))
+        return 1
+
+    profile = tempfile.mkdtemp(prefix="calc-profile-")
+    try:
+        # CSV import options: separator ";" (59), text in double quotes (34),
+        # Windows-1252 (1), from line 1, default column kinds, Spanish (3082).
+        subprocess.run([soffice, "--headless", "--norestore", "-env:UserInstallation=file://" + profile,
+                        "--infilter=CSV:59,34,1,1,,3082", "--convert-to", "fods", "--outdir", out,
+                        os.path.join(out, "certificados.csv")], capture_output=True, timeout=180)
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+    fods = os.path.join(out, "certificados.fods")
+    if not os.path.exists(fods):
+        print("FAIL: Calc did not convert certificados.csv")
+        return 1
+    rows = rows_of(fods)
+
+    want = [
+        ["Animal", "Crotal", "Sexo", "Nacimiento", "F", "Padre", "Madre", "Abuelo paterno", "Abuela paterna",
+         "Abuelo materno", "Abuela materna", "Padre del abuelo paterno", "Madre del abuelo paterno",
+         "Padre de la abuela paterna", "Madre de la abuela paterna", "Padre del abuelo materno",
+         "Madre del abuelo materno", "Padre de la abuela materna", "Madre de la abuela materna"],
+        [T3, 3.0, "Hembra", "date 2020-06-05", 0.0, T1, T2.rstrip()],
+        [T4, 4.0, "Macho", "date 2022-08-07", 0.25, T1, T3, None, None, T1, T2.rstrip()],
+    ]
+    failures = []
+    if len(rows) != len(want):
+        failures.append("%d rows, expected %d: %r" % (len(rows), len(want), rows))
+    for i, (got, expected) in enumerate(zip(rows, want), start=1):
+        expected = expected + [None] * (19 - len(expected)) if i > 1 else expected
+        got = got + [None] * (19 - len(got))
+        if got != expected:
+            failures.append("row %d: %r, expected %r" % (i, got, expected))
+    for f in failures:
+        print("FAIL:", f)
+    if failures:
+        return 1
+    print("certificados.csv in LibreOffice Calc: %d rows of 19 cells, F as numbers, dates as dates" % len(rows))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
