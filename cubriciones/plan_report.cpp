@@ -122,13 +122,35 @@ std::vector<std::string> unused_section(const SeasonPlan& plan) {
   return lines;
 }
 
-std::string who_takes_part(const SeasonPlan& plan) {
-  if (plan.participants.from_list) return free_text("Participan los animales de cubriciones.txt.");
-  const std::int32_t limit = plan.participants.default_limit;
-  if (limit == 0) return free_text("Participan todas las cerdas y todos los verracos activos.");
-  return free_text("Participan todas las cerdas y todos los verracos activos; cada verraco, hasta " +
-                   std::to_string(limit) + (limit == 1 ? " cerda." : " cerdas."));
+std::string up_to(std::int32_t limit) {
+  return "cada verraco, hasta " + std::to_string(limit) + (limit == 1 ? " cerda." : " cerdas.");
 }
+
+}  // namespace
+
+std::string who_takes_part(const Participants& p) {
+  const std::string limit = p.default_limit == 0 ? "" : "; " + up_to(p.default_limit);
+  if (!p.from_list) {
+    return free_text("Participan todas las cerdas y todos los verracos activos" + (limit.empty() ? "." : limit));
+  }
+  if (p.every_sow && p.every_boar) {
+    return free_text("cubriciones.txt no nombra ninguna cerda ni ningún verraco: participan todas las cerdas y"_cp
+                     " todos los verracos activos" +
+                     (limit.empty() ? "." : limit));
+  }
+  if (p.every_boar) {
+    return free_text("cubriciones.txt no nombra ningún verraco: participan sus cerdas y todos los verracos"_cp
+                     " activos" +
+                     (limit.empty() ? "." : limit));
+  }
+  if (p.every_sow) {
+    return free_text("cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una"
+                     " cubrición cada una, y sus verracos."_cp);
+  }
+  return free_text("Participan los animales de cubriciones.txt.");
+}
+
+namespace {
 
 }  // namespace
 
@@ -151,7 +173,7 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::Ani
       free_text("PLAN DE CUBRICIONES DE LA TEMPORADA"),
       free_text(std::string(35, '-')),
       free_text(" "),
-      who_takes_part(plan),
+      who_takes_part(plan.participants),
       free_text(" "),
   };
   auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };

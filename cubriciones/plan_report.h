@@ -33,6 +33,9 @@ std::vector<std::string> summary_lines(const SeasonPlan& plan);
 std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
 std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
 
+// Who takes part, as the report's first line says it (free-form).
+std::string who_takes_part(const Participants& participants);
+
 // The screen line for a line of cubriciones.txt that is not used.
 std::string unused_notice(const UnusedLine& unused);
 
