@@ -13,8 +13,10 @@ PlanProblem problem_of(const Participants& participants, const kinship::Relation
   problem.boars = static_cast<int>(participants.boars.size());
   // A sow is mated at most once to each boar and a boar at most once to each
   // sow: larger numbers change nothing but the time of the search.
-  for (const Participant& s : participants.sows) problem.matings.push_back(std::min(s.number, problem.boars));
-  for (const Participant& b : participants.boars) problem.limits.push_back(std::min(b.number, problem.sows));
+  const std::int32_t most_matings = std::max(problem.boars, 1);
+  const std::int32_t most_sows = std::max(problem.sows, 1);
+  for (const Participant& s : participants.sows) problem.matings.push_back(std::min(s.number, most_matings));
+  for (const Participant& b : participants.boars) problem.limits.push_back(std::min(b.number, most_sows));
   problem.fxy.reserve(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars));
   for (const Participant& s : participants.sows) {
     for (const Participant& b : participants.boars) problem.fxy.push_back(matrix.fxy(s.row, b.row));
@@ -52,7 +54,7 @@ SeasonPlan plan_season(Participants participants, const kinship::RelationshipMat
     const Participant& sow = participants.sows[static_cast<std::size_t>(i)];
     plan.matings_asked += sow.number;
     for (int j = 0; j < problem.boars; ++j) random_sum += problem.value(i, j);
-    const int k = problem.matings[static_cast<std::size_t>(i)];
+    const int k = std::min(problem.matings[static_cast<std::size_t>(i)], problem.boars);
     unlimited_sum += least_sum(problem, i, k);
     unlimited_matings += k;
     const auto& boars = solution.boars_of_sow[static_cast<std::size_t>(i)];
