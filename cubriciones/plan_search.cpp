@@ -12,6 +12,34 @@ namespace cubriciones {
 
 namespace {
 
+// Each sow's boars in increasing fxy (then increasing boar number): the pairs
+// below a bar are then the first ones of every list.
+class PairsInOrder {
+ public:
+  explicit PairsInOrder(const PlanProblem& problem)
+      : boars_(problem.boars),
+        order_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars)),
+        position_(order_.size()) {
+    for (int i = 0; i < problem.sows; ++i) {
+      auto first = order_.begin() + static_cast<std::ptrdiff_t>(start(i));
+      for (int j = 0; j < boars_; ++j) first[j] = static_cast<std::uint16_t>(j);
+      const float* row = problem.fxy.data() + start(i);
+      std::stable_sort(first, first + boars_, [row](std::uint16_t a, std::uint16_t b) { return row[a] < row[b]; });
+      for (int k = 0; k < boars_; ++k) position_[start(i) + first[k]] = static_cast<std::uint16_t>(k);
+    }
+  }
+  // The k-th boar of the sow's list.
+  int boar(int sow, int k) const { return order_[start(sow) + static_cast<std::size_t>(k)]; }
+  // Where the boar stands in the sow's list.
+  int position(int sow, int boar) const { return position_[start(sow) + static_cast<std::size_t>(boar)]; }
+
+ private:
+  std::size_t start(int sow) const { return static_cast<std::size_t>(sow) * static_cast<std::size_t>(boars_); }
+  int boars_;
+  std::vector<std::uint16_t> order_;
+  std::vector<std::uint16_t> position_;
+};
+
 // The flow being built. Nodes of a search: the sows 0..S-1, then the boars
 // S..S+B-1, then the two places of the matings not planned: "no first
 // mating" at S+B (at most one of each sow) and "no further mating" at S+B+1
@@ -20,8 +48,10 @@ namespace {
 class Flow {
  public:
   // `no_first` and `no_further` are the capacities of the two places.
-  Flow(const PlanProblem& problem, long long no_first, long long no_further)
+  Flow(const PlanProblem& problem, const PairsInOrder& pairs, long long no_first, long long no_further)
       : problem_(problem),
+        pairs_(pairs),
+        first_unpaired_(static_cast<std::size_t>(problem.sows), 0),
         sows_(problem.sows),
         boars_(problem.boars),
         paired_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars), 0),
@@ -43,6 +73,14 @@ class Flow {
   const PlanProblem& problem() const { return problem_; }
 
   bool paired(int sow, int boar) const { return paired_[index(sow, boar)] != 0; }
+  // A place in the sow's list before which every boar is hers: her scans may
+  // start there, so that a sow with many matings is not read from the start
+  // at every search.
+  int first_unpaired(int sow) {
+    int& k = first_unpaired_[static_cast<std::size_t>(sow)];
+    while (k < boars_ && paired(sow, pairs_.boar(sow, k))) ++k;
+    return k;
+  }
   bool has_room(int boar) const { return load_[static_cast<std::size_t>(boar)] < capacity_[static_cast<std::size_t>(boar)]; }
   // Whether the sow can still send a mating to the place.
   bool can_leave_out(int sow, int place) const {
@@ -69,6 +107,8 @@ class Flow {
       return;
     }
     paired_[index(sow, boar)] = 0;
+    int& k = first_unpaired_[static_cast<std::size_t>(sow)];
+    k = std::min(k, pairs_.position(sow, boar));
     auto& list = sows_of_[static_cast<std::size_t>(boar)];
     list.erase(std::find(list.begin(), list.end(), sow));
   }
@@ -110,6 +150,8 @@ class Flow {
   }
 
   const PlanProblem& problem_;
+  const PairsInOrder& pairs_;
+  std::vector<int> first_unpaired_;
   int sows_;
   int boars_;
   std::vector<std::uint8_t> paired_;
@@ -117,28 +159,6 @@ class Flow {
   std::vector<long long> load_;
   std::vector<long long> capacity_;
   std::vector<std::vector<int>> unplaced_;  // per place, per sow
-};
-
-// Each sow's boars in increasing fxy (then increasing boar number): the pairs
-// below a bar are then the first ones of every list.
-class PairsInOrder {
- public:
-  explicit PairsInOrder(const PlanProblem& problem)
-      : boars_(problem.boars), order_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars)) {
-    for (int i = 0; i < problem.sows; ++i) {
-      auto first = order_.begin() + static_cast<std::ptrdiff_t>(start(i));
-      for (int j = 0; j < boars_; ++j) first[j] = static_cast<std::uint16_t>(j);
-      const float* row = problem.fxy.data() + start(i);
-      std::stable_sort(first, first + boars_, [row](std::uint16_t a, std::uint16_t b) { return row[a] < row[b]; });
-    }
-  }
-  // The k-th boar of the sow's list.
-  int boar(int sow, int k) const { return order_[start(sow) + static_cast<std::size_t>(k)]; }
-
- private:
-  std::size_t start(int sow) const { return static_cast<std::size_t>(sow) * static_cast<std::size_t>(boars_); }
-  int boars_;
-  std::vector<std::uint16_t> order_;
 };
 
 // What both searches share: marks of the nodes reached in this search, the
@@ -229,11 +249,11 @@ class LeastLargest {
  private:
   // Reaches the boars of the sow's pairs up to the bar; returns a boar node
   // with room, or -1.
-  int scan_sow(const Flow& flow, int sow) {
+  int scan_sow(Flow& flow, int sow) {
     const int S = flow.sows();
     if (tree_.state(sow) != PathTree::kSettled) {
       tree_.settle(sow);
-      next_[static_cast<std::size_t>(sow)] = 0;
+      next_[static_cast<std::size_t>(sow)] = flow.first_unpaired(sow);
       for (int place : {flow.no_first(), flow.no_further()}) {
         if (flow.can_leave_out(sow, place) && tree_.state(S + place) == PathTree::kUnseen) {
           if (int end = reach_boar(flow, sow, place); end >= 0) return end;
@@ -385,15 +405,21 @@ class LeastSum {
     heap_.push(Entry{label, no_room, node});
   }
 
-  void scan_sow(const Flow& flow, int sow) {
+  // Her pairs come in increasing cost, and no potential is above the sink's
+  // (they only ever fall from 0), so a boar's label is at least from + cost:
+  // once that passes the label of a boar with room, the rest would all be
+  // left out.
+  void scan_sow(Flow& flow, int sow) {
     const int S = flow.sows();
     const Cost from = label_[static_cast<std::size_t>(sow)] + p(sow);
     const std::size_t first = first_[static_cast<std::size_t>(sow)];
     const int allowed = static_cast<int>(first_[static_cast<std::size_t>(sow) + 1] - first);
-    for (int k = 0; k < allowed; ++k) {
+    for (int k = flow.first_unpaired(sow); k < allowed; ++k) {
       const int j = pairs_.boar(sow, k);
+      const Cost& cost = cost_[first + static_cast<std::size_t>(k)];
+      if (room_reached_ && room_label_ < from + cost) break;
       if (tree_.state(S + j) == PathTree::kSettled || flow.paired(sow, j)) continue;
-      reach(flow, S + j, from + cost_[first + static_cast<std::size_t>(k)] - p(S + j), sow);
+      reach(flow, S + j, from + cost - p(S + j), sow);
     }
     for (int place : {flow.no_first(), flow.no_further()}) {
       if (flow.can_leave_out(sow, place)) reach(flow, S + place, from - p(S + place), sow);
@@ -467,7 +493,7 @@ int places_of(const PlanProblem& problem, float bar) {
 // Stage 1 alone: the least possible largest fxy.
 float least_largest_bar(const PlanProblem& problem, const PairsInOrder& pairs, const Places& places) {
   LeastLargest least_largest(problem, pairs);
-  Flow flow(problem, places.no_first, places.no_further);
+  Flow flow(problem, pairs, places.no_first, places.no_further);
   place_every_mating(flow, least_largest);
   return least_largest.bar();
 }
@@ -475,7 +501,7 @@ float least_largest_bar(const PlanProblem& problem, const PairsInOrder& pairs, c
 template <class Cost>
 PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pairs, long long most,
                             const Places& left_out, float bar, int places) {
-  Flow flow(problem, left_out.no_first, left_out.no_further);
+  Flow flow(problem, pairs, left_out.no_first, left_out.no_further);
   LeastSum<Cost> least_sum(problem, pairs, bar, places);
   place_every_mating(flow, least_sum);
 
