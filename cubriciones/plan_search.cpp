@@ -114,7 +114,8 @@ class Flow {
   }
   void add_load(int boar) { ++load_[static_cast<std::size_t>(boar)]; }
 
-  // Fills both places before any search, sows in code order, and returns how
+  // Fills both places before any search, from the last sow back (so that,
+  // between equal plans, the lower codes keep their matings), and returns how
   // many matings each sow has left to place. A flow on costless pairs alone
   // is the cheapest of its size and keeps below any bar, so the searches
   // start from it as from nothing; they move matings out of the places
@@ -122,7 +123,7 @@ class Flow {
   std::vector<int> fill_places() {
     std::vector<int> left(problem_.matings.begin(), problem_.matings.end());
     for (int place : {no_first(), no_further()}) {
-      for (int i = 0; i < sows_ && has_room(place); ++i) {
+      for (int i = sows_ - 1; i >= 0 && has_room(place); --i) {
         while (has_room(place) && can_leave_out(i, place)) {
           pair(i, place);
           add_load(place);

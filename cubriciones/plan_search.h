@@ -9,8 +9,8 @@
 // be planned. So every mating asked goes somewhere, and a flow that fills
 // both places has exactly as many sows mated and as many matings as the
 // numbers allow: no sow has a second mating while another that could be
-// mated has none. The places are filled first (sows in code order), so that
-// only the matings that are planned need a search.
+// mated has none. The places are filled first (from the last sow back), so
+// that only the matings that are planned need a search.
 //
 // 1. Least largest fxy: the sows' matings are placed one by one along the
 //    path whose largest fxy is least (a minimax shortest path); the bar T, the
