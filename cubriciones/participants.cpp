@@ -38,6 +38,20 @@ void every_active_boar(const kinship::AnimalTable& table, Participants& p) {
   for (Participant& b : p.boars) b.number = std::max<std::int32_t>(p.default_limit, 1);
 }
 
+// Why a line that reads is not used (row 0: no animal of genea.dat has the
+// tattoo); empty when it is used.
+std::string why_not_used(const kinship::AnimalTable& table, int row, std::int32_t number,
+                         const std::map<int, long>& listed_rows) {
+  if (number < 0) return "número negativo"_cp;
+  if (row == 0) return "no está en genea.dat"_cp;
+  if (!table[row].active()) return "no está activo"_cp;
+  if (!table[row].active_female() && !table[row].active_male()) return "sin sexo M o F";
+  if (auto earlier = listed_rows.find(row); earlier != listed_rows.end()) {
+    return "repetido (vale la línea "_cp + std::to_string(earlier->second) + ")";
+  }
+  return {};
+}
+
 }  // namespace
 
 Participants all_active(const kinship::AnimalTable& table) {
@@ -62,30 +76,17 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
     ++line;
     ListLine in = read_list_line(text);
     if (in.kind == ListLine::Kind::blank) return;
-    auto found = row_of.find(in.tattoo);
-    const bool active_animal = found != row_of.end() && (table[found->second].active_female() ||
-                                                         table[found->second].active_male());
-    if (active_animal) (table[found->second].active_female() ? names_a_sow : names_a_boar) = true;
+    const auto found = row_of.find(in.tattoo);
+    const int row = found == row_of.end() ? 0 : found->second;
+    if (row != 0 && table[row].active_female()) names_a_sow = true;
+    if (row != 0 && table[row].active_male()) names_a_boar = true;
     if (in.kind == ListLine::Kind::entry && in.number == 0) return;
-    std::string reason = std::move(in.reason);
-    if (in.kind == ListLine::Kind::entry) {
-      if (in.number < 0) {
-        reason = "número negativo"_cp;
-      } else if (found == row_of.end()) {
-        reason = "no está en genea.dat"_cp;
-      } else if (!table[found->second].active()) {
-        reason = "no está activo"_cp;
-      } else if (!active_animal) {
-        reason = "sin sexo M o F";
-      } else if (listed_rows.count(found->second) != 0) {
-        reason = "repetido (vale la línea "_cp + std::to_string(listed_rows[found->second]) + ")";
-      }
-    }
+    std::string reason = in.kind == ListLine::Kind::unreadable ? std::move(in.reason)
+                                                               : why_not_used(table, row, in.number, listed_rows);
     if (!reason.empty()) {
       p.unused.push_back({line, std::move(in.tattoo), std::move(reason)});
       return;
     }
-    const int row = found->second;
     listed_rows[row] = line;
     (table[row].active_female() ? p.sows : p.boars).push_back({row, in.number});
   };
