@@ -198,14 +198,19 @@ def main(build):
                                                                                  tattoo(4) + "    1"])}, 0,
          screen_has=s + [" Buscando el mejor plan para 1 cerda y 1 verraco..."])
 
-    # Two places (X and Y, one each), A asked twice and B once: B gets her
-    # first mating before A her second. A-X (0.125) and B-Y (0); A-X with A-Y
-    # would be as good by the largest and the sum, and leave B without a boar.
-    s = summary([2, 3, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.125 / 3])
+    # Two places, A asked twice and B once, with two more boars: V and W,
+    # sons of Y and of B's dam (2), half sibs of B (a = 0.25, fxy 0.125) and
+    # unrelated to A. A with both would be a plan of fxy 0 that leaves B
+    # without a boar; B gets her first mating before A her second: A-V (0)
+    # and B-W (0.125, grade --). All pairs: (0 + 0 + 0.125 + 0.125) / 4;
+    # without limits A would have V and W (0) and B one of them (0.125):
+    # 0.125 / 3.
+    family = herd() + [coded(9, 5, 2, 2019, "1", "M", tattoo(9)), coded(10, 5, 2, 2019, "1", "M", tattoo(10))]
+    s = summary([2, 3, 2, 2, 0], [0.125, 0.0625, 0.0625, 0.125 / 3])
     case(build, "first_mating_before_a_second",
-         {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    2", tattoo(7) + "    1", tattoo(4) + "    1",
-                                                       tattoo(5) + "    1"])}, 0,
-         screen_has=s, res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   ")])
+         {"genea.dat": crlf(family), "cubriciones.txt": crlf([tattoo(6) + "    2", tattoo(7) + "    1",
+                                                              tattoo(9) + "    1", tattoo(10) + "    1"])}, 0,
+         screen_has=s, res_has=s + [mating_row(6, 9, 0.0, "     +++   "), mating_row(7, 10, 0.125, "     --    ")])
 
     # Numbers beyond any use: 9999 for every sow and boar. A sow is mated at
     # most once to each boar and a boar once to each sow, so the plan is every
