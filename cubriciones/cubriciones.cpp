@@ -46,12 +46,15 @@ void run(herd::Console& console) {
 
   Participants participants = list ? listed(table, *list, console) : all_active(table);
   for (const UnusedLine& unused : participants.unused) console.line(unused_notice(unused));
+  if (participants.every_sow || participants.every_boar) console.line(who_takes_part(participants));
+  const auto sows = static_cast<long long>(participants.sows.size());
+  const auto boars = static_cast<long long>(participants.boars.size());
   console.line(herd::FreeLine()
                    .text("Buscando el mejor plan para")
-                   .integer(static_cast<long long>(participants.sows.size()))
-                   .text("cerdas y")
-                   .integer(static_cast<long long>(participants.boars.size()))
-                   .text("verracos..."));
+                   .integer(sows)
+                   .text(sows == 1 ? "cerda y" : "cerdas y")
+                   .integer(boars)
+                   .text(boars == 1 ? "verraco..." : "verracos..."));
   console.flush();
 
   const kinship::RelationshipMatrix matrix(table);

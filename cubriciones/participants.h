@@ -3,13 +3,15 @@
 // Without cubriciones.txt: every active female is to be mated once and every
 // active male may serve at most L = ceil(sows / boars) sows.
 //
-// With cubriciones.txt (found whatever its letter case): only the animals it
-// lists, one a line, (A11,4X,I4): the tattoo, then for a sow the matings to
+// With cubriciones.txt (found whatever its letter case): the animals it
+// lists, one a line (list_line.h): the tattoo, then for a sow the matings to
 // plan and for a boar the most sows he may serve. Whether a line is a sow or
 // a boar comes from genea.dat. A number of 0 leaves the animal out without a
-// word; a tattoo that is not an active female or male of genea.dat, one listed
-// twice and a negative number are not used and are reported with their line.
-// A line that does not read is a field error, as in every data file.
+// word; a line that does not read, a tattoo that is not an active female or
+// male of genea.dat, one listed twice and a negative number are not used and
+// are reported with their line. When no line names an active boar (sow),
+// every active boar (sow) takes part with the numbers he would have without
+// the list: a sow 1 mating, a boar L = ceil(matings asked / boars).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +39,9 @@ struct UnusedLine {
 
 struct Participants {
   bool from_list = false;
-  std::int32_t default_limit = 0;  // L, without the list
+  bool every_sow = false;          // with the list: every active sow, none being named
+  bool every_boar = false;         // with the list: every active boar, none being named
+  std::int32_t default_limit = 0;  // L, for every active boar
   std::vector<Participant> sows;   // in code order
   std::vector<Participant> boars;  // in code order
   std::vector<UnusedLine> unused;  // in line order

@@ -4,9 +4,14 @@
 //
 // A plan gives each sow at most her number of matings, each with a different
 // boar, and each boar at most his number of sows. The best plan has:
-//   1. as many matings as the numbers allow;
-//   2. among those, the least possible largest fxy;
-//   3. among those, the least sum of fxy.
+//   1. as many sows mated as the numbers allow: every sow her first mating
+//      before any sow a second;
+//   2. among those, as many matings as the numbers allow;
+//   3. among those, the least possible largest fxy;
+//   4. among those, the least sum of fxy.
+// (1 and 2 do not compete: a plan with the most sows mated can always be
+// extended, along augmenting paths that keep every mated sow mated, to the
+// most matings.)
 #pragma once
 
 #include <cstddef>
@@ -31,5 +36,7 @@ struct PlanProblem {
 // of the k smallest limits plus the sum over sows of min(matings, boars - k)
 // (the cut that leaves those k boars on the sows' side).
 long long most_matings(const PlanProblem& problem);
+// The most sows with at least one mating: the same with one mating per sow.
+long long most_sows_mated(const PlanProblem& problem);
 
 }  // namespace cubriciones

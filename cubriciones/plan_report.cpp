@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/code_page_text.h"
+#include "common/csv_line.h"
 #include "kinship/mating_grade.h"
 #include "common/free_line.h"
 #include "common/record_format.h"
@@ -19,7 +20,6 @@ inline constexpr herd::RecordFormat kBoarRow{"(1X,A11,I12,I10,F12.6)"};
 inline constexpr herd::RecordFormat kBoarRowUnused{"(1X,A11,I12,I10,A12)"};
 inline constexpr herd::RecordFormat kShortSowRow{"(1X,A11,2X,A6,I10,I14)"};
 inline constexpr herd::RecordFormat kUnusedRow{"(1X,A11,A8,I6)"};
-inline constexpr herd::RecordFormat kFxyField{"(F12.6)"};
 
 // A heading whose words start at the given columns (from 1).
 std::string heading(std::initializer_list<std::pair<int, std::string_view>> words) {
@@ -42,17 +42,6 @@ std::string fxy_line(std::string_view label, const std::optional<double>& value)
 std::string without_trailing_blanks(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
-std::string fxy_with_comma(float fxy) {
-  herd::RecordWriter out(kFxyField);
-  out.real(fxy);
-  std::string field = out.line();
-  field.erase(0, field.find_first_not_of(' '));
-  for (char& c : field) {
-    if (c == '.') c = ',';
-  }
-  return field;
 }
 
 std::vector<std::string> mating_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
@@ -122,13 +111,35 @@ std::vector<std::string> unused_section(const SeasonPlan& plan) {
   return lines;
 }
 
-std::string who_takes_part(const SeasonPlan& plan) {
-  if (plan.participants.from_list) return free_text("Participan los animales de cubriciones.txt.");
-  const std::int32_t limit = plan.participants.default_limit;
-  if (limit == 0) return free_text("Participan todas las cerdas y todos los verracos activos.");
-  return free_text("Participan todas las cerdas y todos los verracos activos; cada verraco, hasta " +
-                   std::to_string(limit) + (limit == 1 ? " cerda." : " cerdas."));
+std::string up_to(std::int32_t limit) {
+  return "cada verraco, hasta " + std::to_string(limit) + (limit == 1 ? " cerda." : " cerdas.");
 }
+
+}  // namespace
+
+std::string who_takes_part(const Participants& p) {
+  const std::string limit = p.default_limit == 0 ? "" : "; " + up_to(p.default_limit);
+  if (!p.from_list) {
+    return free_text("Participan todas las cerdas y todos los verracos activos" + (limit.empty() ? "." : limit));
+  }
+  if (p.every_sow && p.every_boar) {
+    return free_text("cubriciones.txt no nombra ninguna cerda ni ningún verraco: participan todas las cerdas y"_cp
+                     " todos los verracos activos" +
+                     (limit.empty() ? "." : limit));
+  }
+  if (p.every_boar) {
+    return free_text("cubriciones.txt no nombra ningún verraco: participan sus cerdas y todos los verracos"_cp
+                     " activos" +
+                     (limit.empty() ? "." : limit));
+  }
+  if (p.every_sow) {
+    return free_text("cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una"
+                     " cubrición cada una, y sus verracos."_cp);
+  }
+  return free_text("Participan los animales de cubriciones.txt.");
+}
+
+namespace {
 
 }  // namespace
 
@@ -151,7 +162,7 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::Ani
       free_text("PLAN DE CUBRICIONES DE LA TEMPORADA"),
       free_text(std::string(35, '-')),
       free_text(" "),
-      who_takes_part(plan),
+      who_takes_part(plan.participants),
       free_text(" "),
   };
   auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
@@ -170,12 +181,17 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::Ani
 }
 
 std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::AnimalTable& table) {
-  std::vector<std::string> lines = {kCsvHeader};
+  herd::CsvLine header;
+  for (std::string_view name : kCsvHeader) header.text(name);
+  std::vector<std::string> lines = {header.str()};
   for (const PlannedMating& m : plan.matings) {
-    lines.push_back(without_trailing_blanks(table[m.sow].tattoo) + ";" +
-                    without_trailing_blanks(table[m.sow].crotal()) + ";" +
-                    without_trailing_blanks(table[m.boar].tattoo) + ";" +
-                    without_trailing_blanks(table[m.boar].crotal()) + ";" + fxy_with_comma(m.fxy));
+    lines.push_back(herd::CsvLine()
+                        .text(without_trailing_blanks(table[m.sow].tattoo))
+                        .text(without_trailing_blanks(table[m.sow].crotal()))
+                        .text(without_trailing_blanks(table[m.boar].tattoo))
+                        .text(without_trailing_blanks(table[m.boar].crotal()))
+                        .real(m.fxy, kFxyDecimals)
+                        .str());
   }
   return lines;
 }

@@ -14,12 +14,14 @@
 //     (1X,A11,2X,A6,I10,I14)  tattoo, crotal, matings asked, planned;
 //   with cubriciones.txt, its lines that were not used: tattoo, line, why.
 //
-// cubriciones.csv: a header line, then one line per planned mating in the same
-// order, fields separated by ";", tattoos and crotals without trailing
-// blanks, fxy with six decimals and a decimal comma.
+// cubriciones.csv (common/csv_line.h): a header line, then one line per
+// planned mating in the same order, fields separated by ";", tattoos and
+// crotals without trailing blanks and kept as text when the sheet is opened
+// (a crotal 012345 keeps its zero), fxy with six decimals and a decimal comma.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kinship/animal_table.h"
@@ -27,11 +29,15 @@
 
 namespace cubriciones {
 
-inline constexpr const char* kCsvHeader = "Cerda;Crotal cerda;Verraco;Crotal verraco;Consanguinidad camada";
+inline constexpr std::string_view kCsvHeader[] = {"Cerda", "Crotal cerda", "Verraco", "Crotal verraco",
+                                                   "Consanguinidad camada"};
 
 std::vector<std::string> summary_lines(const SeasonPlan& plan);
 std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
 std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);
+
+// Who takes part, as the report's first line says it (free-form).
+std::string who_takes_part(const Participants& participants);
 
 // The screen line for a line of cubriciones.txt that is not used.
 std::string unused_notice(const UnusedLine& unused);

@@ -12,54 +12,127 @@ namespace cubriciones {
 
 namespace {
 
+// Each sow's boars in increasing fxy (then increasing boar number): the pairs
+// below a bar are then the first ones of every list.
+class PairsInOrder {
+ public:
+  explicit PairsInOrder(const PlanProblem& problem)
+      : boars_(problem.boars),
+        order_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars)),
+        position_(order_.size()) {
+    for (int i = 0; i < problem.sows; ++i) {
+      auto first = order_.begin() + static_cast<std::ptrdiff_t>(start(i));
+      for (int j = 0; j < boars_; ++j) first[j] = static_cast<std::uint16_t>(j);
+      const float* row = problem.fxy.data() + start(i);
+      std::stable_sort(first, first + boars_, [row](std::uint16_t a, std::uint16_t b) { return row[a] < row[b]; });
+      for (int k = 0; k < boars_; ++k) position_[start(i) + first[k]] = static_cast<std::uint16_t>(k);
+    }
+  }
+  // The k-th boar of the sow's list.
+  int boar(int sow, int k) const { return order_[start(sow) + static_cast<std::size_t>(k)]; }
+  // Where the boar stands in the sow's list.
+  int position(int sow, int boar) const { return position_[start(sow) + static_cast<std::size_t>(boar)]; }
+
+ private:
+  std::size_t start(int sow) const { return static_cast<std::size_t>(sow) * static_cast<std::size_t>(boars_); }
+  int boars_;
+  std::vector<std::uint16_t> order_;
+  std::vector<std::uint16_t> position_;
+};
+
 // The flow being built. Nodes of a search: the sows 0..S-1, then the boars
-// S..S+B-1, then "no boar" at S+B. Boars with room left all stand at the
+// S..S+B-1, then the two places of the matings not planned: "no first
+// mating" at S+B (at most one of each sow) and "no further mating" at S+B+1
+// (at most her matings less one). Boars with room left all stand at the
 // sink's potential, so a search ends at the first of them it settles.
 class Flow {
  public:
-  Flow(const PlanProblem& problem, long long not_planned)
+  // `no_first` and `no_further` are the capacities of the two places.
+  Flow(const PlanProblem& problem, const PairsInOrder& pairs, long long no_first, long long no_further)
       : problem_(problem),
+        pairs_(pairs),
+        first_unpaired_(static_cast<std::size_t>(problem.sows), 0),
         sows_(problem.sows),
         boars_(problem.boars),
         paired_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars), 0),
         sows_of_(static_cast<std::size_t>(problem.boars)),
-        load_(static_cast<std::size_t>(problem.boars) + 1, 0),
-        unplaced_(static_cast<std::size_t>(problem.sows), 0) {
+        load_(static_cast<std::size_t>(problem.boars) + 2, 0),
+        unplaced_(2, std::vector<int>(static_cast<std::size_t>(problem.sows), 0)) {
     capacity_.assign(problem.limits.begin(), problem.limits.end());
-    capacity_.push_back(not_planned);
+    capacity_.push_back(no_first);
+    capacity_.push_back(no_further);
   }
 
   int sows() const { return sows_; }
   int boars() const { return boars_; }
-  int no_boar() const { return boars_; }
-  int node_count() const { return sows_ + boars_ + 1; }
+  // The places of the matings not planned, numbered after the boars.
+  int no_first() const { return boars_; }
+  int no_further() const { return boars_ + 1; }
+  bool is_place(int boar) const { return boar >= boars_; }
+  int node_count() const { return sows_ + boars_ + 2; }
   const PlanProblem& problem() const { return problem_; }
 
   bool paired(int sow, int boar) const { return paired_[index(sow, boar)] != 0; }
+  // A place in the sow's list before which every boar is hers: her scans may
+  // start there, so that a sow with many matings is not read from the start
+  // at every search.
+  int first_unpaired(int sow) {
+    int& k = first_unpaired_[static_cast<std::size_t>(sow)];
+    while (k < boars_ && paired(sow, pairs_.boar(sow, k))) ++k;
+    return k;
+  }
   bool has_room(int boar) const { return load_[static_cast<std::size_t>(boar)] < capacity_[static_cast<std::size_t>(boar)]; }
-  // Whether the sow can still send a mating to "no boar" / take one back.
-  bool can_leave_out(int sow) const { return unplaced_[static_cast<std::size_t>(sow)] < problem_.matings[static_cast<std::size_t>(sow)]; }
-  int unplaced(int sow) const { return unplaced_[static_cast<std::size_t>(sow)]; }
+  // Whether the sow can still send a mating to the place.
+  bool can_leave_out(int sow, int place) const {
+    const int most = place == no_first() ? 1 : problem_.matings[static_cast<std::size_t>(sow)] - 1;
+    return unplaced(sow, place) < most;
+  }
+  // The sow's matings at the place.
+  int unplaced(int sow, int place) const {
+    return unplaced_[static_cast<std::size_t>(place - boars_)][static_cast<std::size_t>(sow)];
+  }
   const std::vector<int>& sows_of(int boar) const { return sows_of_[static_cast<std::size_t>(boar)]; }
 
   void pair(int sow, int boar) {
-    if (boar == no_boar()) {
-      ++unplaced_[static_cast<std::size_t>(sow)];
+    if (is_place(boar)) {
+      ++unplaced_[static_cast<std::size_t>(boar - boars_)][static_cast<std::size_t>(sow)];
       return;
     }
     paired_[index(sow, boar)] = 1;
     sows_of_[static_cast<std::size_t>(boar)].push_back(sow);
   }
   void unpair(int sow, int boar) {
-    if (boar == no_boar()) {
-      --unplaced_[static_cast<std::size_t>(sow)];
+    if (is_place(boar)) {
+      --unplaced_[static_cast<std::size_t>(boar - boars_)][static_cast<std::size_t>(sow)];
       return;
     }
     paired_[index(sow, boar)] = 0;
+    int& k = first_unpaired_[static_cast<std::size_t>(sow)];
+    k = std::min(k, pairs_.position(sow, boar));
     auto& list = sows_of_[static_cast<std::size_t>(boar)];
     list.erase(std::find(list.begin(), list.end(), sow));
   }
   void add_load(int boar) { ++load_[static_cast<std::size_t>(boar)]; }
+
+  // Fills both places before any search, from the last sow back (so that,
+  // between equal plans, the lower codes keep their matings), and returns how
+  // many matings each sow has left to place. A flow on costless pairs alone
+  // is the cheapest of its size and keeps below any bar, so the searches
+  // start from it as from nothing; they move matings out of the places
+  // whenever that is better.
+  std::vector<int> fill_places() {
+    std::vector<int> left(problem_.matings.begin(), problem_.matings.end());
+    for (int place : {no_first(), no_further()}) {
+      for (int i = sows_ - 1; i >= 0 && has_room(place); --i) {
+        while (has_room(place) && can_leave_out(i, place)) {
+          pair(i, place);
+          add_load(place);
+          --left[static_cast<std::size_t>(i)];
+        }
+      }
+    }
+    return left;
+  }
 
   std::vector<std::vector<int>> boars_of_sows() const {
     std::vector<std::vector<int>> out(static_cast<std::size_t>(sows_));
@@ -70,7 +143,7 @@ class Flow {
     }
     return out;
   }
-  const std::vector<int>& unplaced_counts() const { return unplaced_; }
+  const std::vector<int>& unplaced_at(int place) const { return unplaced_[static_cast<std::size_t>(place - boars_)]; }
 
  private:
   std::size_t index(int sow, int boar) const {
@@ -78,35 +151,15 @@ class Flow {
   }
 
   const PlanProblem& problem_;
+  const PairsInOrder& pairs_;
+  std::vector<int> first_unpaired_;
   int sows_;
   int boars_;
   std::vector<std::uint8_t> paired_;
   std::vector<std::vector<int>> sows_of_;
   std::vector<long long> load_;
   std::vector<long long> capacity_;
-  std::vector<int> unplaced_;
-};
-
-// Each sow's boars in increasing fxy (then increasing boar number): the pairs
-// below a bar are then the first ones of every list.
-class PairsInOrder {
- public:
-  explicit PairsInOrder(const PlanProblem& problem)
-      : boars_(problem.boars), order_(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars)) {
-    for (int i = 0; i < problem.sows; ++i) {
-      auto first = order_.begin() + static_cast<std::ptrdiff_t>(start(i));
-      for (int j = 0; j < boars_; ++j) first[j] = static_cast<std::uint16_t>(j);
-      const float* row = problem.fxy.data() + start(i);
-      std::stable_sort(first, first + boars_, [row](std::uint16_t a, std::uint16_t b) { return row[a] < row[b]; });
-    }
-  }
-  // The k-th boar of the sow's list.
-  int boar(int sow, int k) const { return order_[start(sow) + static_cast<std::size_t>(k)]; }
-
- private:
-  std::size_t start(int sow) const { return static_cast<std::size_t>(sow) * static_cast<std::size_t>(boars_); }
-  int boars_;
-  std::vector<std::uint16_t> order_;
+  std::vector<std::vector<int>> unplaced_;  // per place, per sow
 };
 
 // What both searches share: marks of the nodes reached in this search, the
@@ -162,7 +215,7 @@ class PathTree {
 class LeastLargest {
  public:
   LeastLargest(const PlanProblem& problem, const PairsInOrder& pairs)
-      : problem_(problem), pairs_(pairs), tree_(problem.sows + problem.boars + 1),
+      : problem_(problem), pairs_(pairs), tree_(problem.sows + problem.boars + 2),
         next_(static_cast<std::size_t>(problem.sows), 0) {}
 
   float bar() const { return bar_; }
@@ -197,13 +250,15 @@ class LeastLargest {
  private:
   // Reaches the boars of the sow's pairs up to the bar; returns a boar node
   // with room, or -1.
-  int scan_sow(const Flow& flow, int sow) {
+  int scan_sow(Flow& flow, int sow) {
     const int S = flow.sows();
     if (tree_.state(sow) != PathTree::kSettled) {
       tree_.settle(sow);
-      next_[static_cast<std::size_t>(sow)] = 0;
-      if (flow.can_leave_out(sow) && tree_.state(S + flow.no_boar()) == PathTree::kUnseen) {
-        if (int end = reach_boar(flow, sow, flow.no_boar()); end >= 0) return end;
+      next_[static_cast<std::size_t>(sow)] = flow.first_unpaired(sow);
+      for (int place : {flow.no_first(), flow.no_further()}) {
+        if (flow.can_leave_out(sow, place) && tree_.state(S + place) == PathTree::kUnseen) {
+          if (int end = reach_boar(flow, sow, place); end >= 0) return end;
+        }
       }
     }
     int& k = next_[static_cast<std::size_t>(sow)];
@@ -236,9 +291,9 @@ class LeastLargest {
       tree_.set(k, PathTree::kReached, node);
       queue_.push_back(k);
     };
-    if (boar == flow.no_boar()) {
+    if (flow.is_place(boar)) {
       for (int k = 0; k < flow.sows(); ++k) {
-        if (flow.unplaced(k) > 0) reach_sow(k);
+        if (flow.unplaced(k, boar) > 0) reach_sow(k);
       }
     } else {
       for (int k : flow.sows_of(boar)) reach_sow(k);
@@ -267,9 +322,9 @@ template <class Cost>
 class LeastSum {
  public:
   LeastSum(const PlanProblem& problem, const PairsInOrder& pairs, float bar, int places)
-      : problem_(problem), pairs_(pairs), places_(places), tree_(problem.sows + problem.boars + 1),
-        label_(static_cast<std::size_t>(problem.sows + problem.boars + 1), Cost(0)),
-        potential_(static_cast<std::size_t>(problem.sows + problem.boars + 1), Cost(0)),
+      : problem_(problem), pairs_(pairs), places_(places), tree_(problem.sows + problem.boars + 2),
+        label_(static_cast<std::size_t>(problem.sows + problem.boars + 2), Cost(0)),
+        potential_(static_cast<std::size_t>(problem.sows + problem.boars + 2), Cost(0)),
         first_(static_cast<std::size_t>(problem.sows) + 1, 0) {
     for (int i = 0; i < problem.sows; ++i) {
       int n = 0;
@@ -351,26 +406,34 @@ class LeastSum {
     heap_.push(Entry{label, no_room, node});
   }
 
-  void scan_sow(const Flow& flow, int sow) {
+  // Her pairs come in increasing cost, and no potential is above the sink's
+  // (they only ever fall from 0), so a boar's label is at least from + cost:
+  // once that passes the label of a boar with room, the rest would all be
+  // left out.
+  void scan_sow(Flow& flow, int sow) {
     const int S = flow.sows();
     const Cost from = label_[static_cast<std::size_t>(sow)] + p(sow);
     const std::size_t first = first_[static_cast<std::size_t>(sow)];
     const int allowed = static_cast<int>(first_[static_cast<std::size_t>(sow) + 1] - first);
-    for (int k = 0; k < allowed; ++k) {
+    for (int k = flow.first_unpaired(sow); k < allowed; ++k) {
       const int j = pairs_.boar(sow, k);
+      const Cost& cost = cost_[first + static_cast<std::size_t>(k)];
+      if (room_reached_ && room_label_ < from + cost) break;
       if (tree_.state(S + j) == PathTree::kSettled || flow.paired(sow, j)) continue;
-      reach(flow, S + j, from + cost_[first + static_cast<std::size_t>(k)] - p(S + j), sow);
+      reach(flow, S + j, from + cost - p(S + j), sow);
     }
-    if (flow.can_leave_out(sow)) reach(flow, S + flow.no_boar(), from - p(S + flow.no_boar()), sow);
+    for (int place : {flow.no_first(), flow.no_further()}) {
+      if (flow.can_leave_out(sow, place)) reach(flow, S + place, from - p(S + place), sow);
+    }
   }
 
   void scan_boar(const Flow& flow, int boar) {
     const int S = flow.sows();
     const int node = S + boar;
     const Cost from = label_[static_cast<std::size_t>(node)] + p(node);
-    if (boar == flow.no_boar()) {
+    if (flow.is_place(boar)) {
       for (int k = 0; k < S; ++k) {
-        if (flow.unplaced(k) > 0) reach(flow, k, from - p(k), node);
+        if (flow.unplaced(k, boar) > 0) reach(flow, k, from - p(k), node);
       }
       return;
     }
@@ -397,12 +460,22 @@ class LeastSum {
 
 template <class Stage>
 void place_every_mating(Flow& flow, Stage& stage) {
+  const std::vector<int> left = flow.fill_places();
   for (int sow = 0; sow < flow.sows(); ++sow) {
-    for (int m = 0; m < flow.problem().matings[static_cast<std::size_t>(sow)]; ++m) {
-      if (!stage.place(flow, sow)) return;  // cannot happen: "no boar" takes the rest
+    for (int m = 0; m < left[static_cast<std::size_t>(sow)]; ++m) {
+      if (!stage.place(flow, sow)) return;  // cannot happen: the places are sized for the best plan
     }
   }
 }
+
+// The capacities of the two places: every sow not mated in the best plan
+// leaves her first mating at "no first mating", and the rest of what cannot
+// be planned goes to "no further mating". Any plan that fills both has as
+// many sows mated and as many matings as the best plan, and no other.
+struct Places {
+  long long no_first = 0;
+  long long no_further = 0;
+};
 
 long long matings_asked(const PlanProblem& problem) {
   long long total = 0;
@@ -419,17 +492,17 @@ int places_of(const PlanProblem& problem, float bar) {
 }
 
 // Stage 1 alone: the least possible largest fxy.
-float least_largest_bar(const PlanProblem& problem, const PairsInOrder& pairs, long long left_out) {
+float least_largest_bar(const PlanProblem& problem, const PairsInOrder& pairs, const Places& places) {
   LeastLargest least_largest(problem, pairs);
-  Flow flow(problem, left_out);
+  Flow flow(problem, pairs, places.no_first, places.no_further);
   place_every_mating(flow, least_largest);
   return least_largest.bar();
 }
 
 template <class Cost>
-PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pairs, long long most, long long left_out,
-                            float bar, int places) {
-  Flow flow(problem, left_out);
+PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pairs, long long most,
+                            const Places& left_out, float bar, int places) {
+  Flow flow(problem, pairs, left_out.no_first, left_out.no_further);
   LeastSum<Cost> least_sum(problem, pairs, bar, places);
   place_every_mating(flow, least_sum);
 
@@ -437,7 +510,9 @@ PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pair
   solution.places = places;
   solution.matings = most;
   solution.boars_of_sow = flow.boars_of_sows();
-  solution.unplaced = flow.unplaced_counts();
+  solution.sows_mated = problem.sows - left_out.no_first;
+  solution.no_first = flow.unplaced_at(flow.no_first());
+  solution.no_further = flow.unplaced_at(flow.no_further());
   for (int i = 0; i < problem.sows; ++i) {
     for (int j : solution.boars_of_sow[static_cast<std::size_t>(i)]) {
       solution.largest = std::max(solution.largest, problem.value(i, j));
@@ -445,7 +520,7 @@ PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pair
   }
   const auto& p = least_sum.potentials();
   for (int i = 0; i < problem.sows; ++i) solution.sow_potential.push_back(to_wide(p[static_cast<std::size_t>(i)]));
-  for (int j = 0; j <= problem.boars; ++j) {
+  for (int j = 0; j < problem.boars + 2; ++j) {
     solution.boar_potential.push_back(to_wide(p[static_cast<std::size_t>(problem.sows + j)]));
   }
   return solution;
@@ -453,7 +528,8 @@ PlanSolution least_sum_plan(const PlanProblem& problem, const PairsInOrder& pair
 
 PlanSolution solve(const PlanProblem& problem, bool always_wide) {
   const long long most = most_matings(problem);
-  const long long left_out = matings_asked(problem) - most;
+  const long long mated = most_sows_mated(problem);
+  const Places left_out{problem.sows - mated, matings_asked(problem) - problem.sows - (most - mated)};
   const PairsInOrder pairs(problem);
   const float bar = least_largest_bar(problem, pairs, left_out);
   const int places = places_of(problem, bar);

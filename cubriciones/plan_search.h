@@ -1,11 +1,16 @@
 // The best plan for a PlanProblem, found exactly.
 //
 // The plan is a flow: each sow supplies her matings, each sow-boar pair
-// carries at most one, each boar takes at most his limit. To the boars one
-// more place is added, "no boar", that takes the matings that cannot be
-// planned (the total asked minus most_matings()) from any sow at no cost; so
-// every mating asked goes somewhere and the real ones are as many as the
-// numbers allow.
+// carries at most one, each boar takes at most his limit. To the boars two
+// more places are added that take, at no cost, the matings that cannot be
+// planned: "no first mating", at most one of each sow, as many as the sows
+// the best plan leaves unmated (sows minus most_sows_mated()); and "no
+// further mating", at most a sow's matings less one, the rest of what cannot
+// be planned. So every mating asked goes somewhere, and a flow that fills
+// both places has exactly as many sows mated and as many matings as the
+// numbers allow: no sow has a second mating while another that could be
+// mated has none. The places are filled first (from the last sow back), so
+// that only the matings that are planned need a search.
 //
 // 1. Least largest fxy: the sows' matings are placed one by one along the
 //    path whose largest fxy is least (a minimax shortest path); the bar T, the
@@ -34,16 +39,19 @@ namespace cubriciones {
 
 struct PlanSolution {
   long long matings = 0;   // matings planned
+  long long sows_mated = 0;  // sows with at least one
   float largest = 0.0f;    // the largest fxy of the plan; 0 with no mating
   int places = 0;          // the binary places of the costs (cost_scale.h)
   std::vector<std::vector<int>> boars_of_sow;  // per sow, in increasing order
 
   // The proof of the least sum: potentials of the last flow in units of
   // 2^-places, the sink at 0. boar_potential holds the boars and then the
-  // "no boar" place; unplaced is, per sow, her matings left at "no boar".
+  // places "no first mating" and "no further mating"; no_first and
+  // no_further are, per sow, her matings left at each.
   std::vector<WideInteger> sow_potential;
   std::vector<WideInteger> boar_potential;
-  std::vector<int> unplaced;
+  std::vector<int> no_first;
+  std::vector<int> no_further;
 };
 
 PlanSolution best_plan(const PlanProblem& problem);

@@ -11,14 +11,32 @@ PlanProblem problem_of(const Participants& participants, const kinship::Relation
   PlanProblem problem;
   problem.sows = static_cast<int>(participants.sows.size());
   problem.boars = static_cast<int>(participants.boars.size());
-  for (const Participant& s : participants.sows) problem.matings.push_back(s.number);
-  for (const Participant& b : participants.boars) problem.limits.push_back(b.number);
+  // A sow is mated at most once to each boar and a boar at most once to each
+  // sow: larger numbers change nothing but the time of the search.
+  const std::int32_t most_matings = std::max(problem.boars, 1);
+  const std::int32_t most_sows = std::max(problem.sows, 1);
+  for (const Participant& s : participants.sows) problem.matings.push_back(std::min(s.number, most_matings));
+  for (const Participant& b : participants.boars) problem.limits.push_back(std::min(b.number, most_sows));
   problem.fxy.reserve(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars));
   for (const Participant& s : participants.sows) {
     for (const Participant& b : participants.boars) problem.fxy.push_back(matrix.fxy(s.row, b.row));
   }
   return problem;
 }
+
+namespace {
+
+// The sum of the sow's k least related boars (k <= boars).
+double least_sum(const PlanProblem& problem, int sow, int k) {
+  std::vector<float> row(problem.fxy.begin() + static_cast<std::ptrdiff_t>(sow) * problem.boars,
+                         problem.fxy.begin() + static_cast<std::ptrdiff_t>(sow + 1) * problem.boars);
+  std::partial_sort(row.begin(), row.begin() + k, row.end());
+  double sum = 0.0;
+  for (int n = 0; n < k; ++n) sum += row[static_cast<std::size_t>(n)];
+  return sum;
+}
+
+}  // namespace
 
 SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix) {
   const PlanProblem problem = problem_of(participants, matrix);
@@ -31,16 +49,14 @@ SeasonPlan plan_season(Participants participants, const kinship::RelationshipMat
   double plan_sum = 0.0;
   double random_sum = 0.0;
   double unlimited_sum = 0.0;
+  long long unlimited_matings = 0;
   for (int i = 0; i < problem.sows; ++i) {
     const Participant& sow = participants.sows[static_cast<std::size_t>(i)];
     plan.matings_asked += sow.number;
-    float least = 0.0f;
-    for (int j = 0; j < problem.boars; ++j) {
-      const float f = problem.value(i, j);
-      random_sum += f;
-      least = j == 0 ? f : std::min(least, f);
-    }
-    unlimited_sum += static_cast<double>(sow.number) * least;
+    for (int j = 0; j < problem.boars; ++j) random_sum += problem.value(i, j);
+    const int k = std::min(problem.matings[static_cast<std::size_t>(i)], problem.boars);
+    unlimited_sum += least_sum(problem, i, k);
+    unlimited_matings += k;
     const auto& boars = solution.boars_of_sow[static_cast<std::size_t>(i)];
     for (int j : boars) {
       const int boar_row = participants.boars[static_cast<std::size_t>(j)].row;
@@ -66,7 +82,7 @@ SeasonPlan plan_season(Participants participants, const kinship::RelationshipMat
   }
   if (problem.sows > 0 && problem.boars > 0) {
     plan.random_mean_fxy = random_sum / (static_cast<double>(problem.sows) * problem.boars);
-    plan.unlimited_mean_fxy = unlimited_sum / static_cast<double>(plan.matings_asked);
+    plan.unlimited_mean_fxy = unlimited_sum / static_cast<double>(unlimited_matings);
   }
   plan.participants = std::move(participants);
   return plan;

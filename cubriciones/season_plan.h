@@ -42,14 +42,17 @@ struct SeasonPlan {
   std::optional<double> largest_fxy;
   std::optional<double> mean_fxy;
   std::optional<double> random_mean_fxy;     // every pair of a sow and a boar, once
-  std::optional<double> unlimited_mean_fxy;  // each sow her least related boar
+  // Each sow her k least related boars, k her matings (at most the boars):
+  // the least mean without the boars' limits.
+  std::optional<double> unlimited_mean_fxy;
   std::vector<PlannedMating> matings;  // sow code order, then boar code order
   std::vector<BoarUse> boars;          // code order
   std::vector<ShortSow> short_sows;    // sows with fewer matings than asked, code order
 };
 
 // The pairs' coefficients as a PlanProblem (sows and boars in the order of
-// the participants).
+// the participants), a sow's matings at most the boars and a boar's limit at
+// most the sows.
 PlanProblem problem_of(const Participants& participants, const kinship::RelationshipMatrix& matrix);
 
 SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix);

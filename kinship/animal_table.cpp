@@ -1,7 +1,9 @@
 #include "kinship/animal_table.h"
 
+#include <string>
 #include <vector>
 
+#include "common/code_page_text.h"
 #include "pedigree/coded_pedigree_file.h"
 
 namespace kinship {
@@ -33,8 +35,23 @@ AnimalTable::AnimalTable(std::vector<pedigree::CodedPedigreeRecord> rows) : rows
   }
 }
 
+int parents_after_offspring(const AnimalTable& table) {
+  int count = 0;
+  for (int row = 1; row <= table.animal_count(); ++row) {
+    if (table[row].sire >= row) ++count;
+    if (table[row].dam >= row) ++count;
+  }
+  return count;
+}
+
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console) {
-  return AnimalTable(pedigree::load_coded_pedigree(file, console));
+  AnimalTable table(pedigree::load_coded_pedigree(file, console));
+  if (const int after = parents_after_offspring(table); after > 0) {
+    console.notice(file.name() + ": " + std::to_string(after) +
+                   " padres o madres figuran después de su descendiente;"_cp
+                   " se toman como desconocidos");
+  }
+  return table;
 }
 
 }  // namespace kinship

@@ -55,9 +55,15 @@ class AnimalTable {
   std::vector<Animal> rows_;  // rows_[0] is unused
 };
 
+// How many sires and dams stand at or after their offspring's row (a
+// genea.dat edited by hand, or an animal dated before a parent). The
+// relationship matrix, filled row by row, takes such a parent as unknown.
+int parents_after_offspring(const AnimalTable& table);
+
 // Reads genea.dat (opened as "GENEA.DAT") into a table: the first herd::kMaxRecords
-// records, with one notice on the error stream when more follow, and one when
-// parent codes name no loaded animal.
+// records, with one notice on the error stream when more follow, one when
+// parent codes name no loaded animal, and one when parents stand after their
+// offspring.
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console);
 
 }  // namespace kinship

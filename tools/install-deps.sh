@@ -17,6 +17,8 @@ command -v pdfinfo >/dev/null || missing+=(poppler-utils)
 command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
 # cubriciones' plans are checked against SciPy's exact integer programs.
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
+# cubriciones.csv is opened in LibreOffice Calc, headless, and its cells read back.
+command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
 for extra in "$@"; do

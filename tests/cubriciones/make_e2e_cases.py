@@ -62,6 +62,16 @@ def mating_row(sow, boar, fxy, grade):
     return " %s  %s    %s  %s%12.6f%s" % (t1, t1[-6:], t2, t2[-6:], fxy, grade)
 
 
+def unused(n, line, why):
+    """The screen line of a line of cubriciones.txt that is not used."""
+    return " cubriciones.txt, l\xednea %d: %s %s; no se usa." % (line, tattoo(n), why)
+
+
+def unused_row(n, line, why):
+    """The same line in cubriciones.res."""
+    return " %s   l\xednea%6d  %s" % (tattoo(n), line, why)
+
+
 def run(build, inputs, stdin=b"\n", args=()):
     folder = tempfile.mkdtemp(prefix="cub-")
     for name, data in inputs.items():
@@ -73,15 +83,21 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note=""):
+def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_has=()):
     p, files = run(build, inputs, args=args)
     assert p.returncode == status, (name, p.returncode, p.stderr)
     screen = p.stdout.decode("latin-1").split("\n")
     res = files.get("cubriciones.res", b"").decode("latin-1").split("\r\n")
+    csv = files.get("cubriciones.csv", b"").decode("latin-1").split("\r\n")
+    errors = p.stderr.decode("latin-1").split("\n")
     for line in screen_has:
         assert line in screen, (name, "screen", line)
     for line in res_has:
         assert line in res, (name, "cubriciones.res", line)
+    for line in csv_has:
+        assert line in csv, (name, "cubriciones.csv", line)
+    for line in stderr_has:
+        assert line in errors, (name, "standard error", line, errors)
     d = os.path.join(ROOT, name)
     shutil.rmtree(d, ignore_errors=True)
     os.makedirs(os.path.join(d, "expected", "files"))
@@ -96,6 +112,8 @@ def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
     for fn, data in files.items():
         open(os.path.join(d, "expected", "files", fn), "wb").write(data)
+    if stderr_has:
+        open(os.path.join(d, "expected", "stderr_has"), "wb").write("".join(l + "\n" for l in stderr_has).encode("latin-1"))
 
 
 def main(build):
@@ -116,14 +134,92 @@ def main(build):
     # among the sows' lines with a 2: whether a line is a sow or a boar comes
     # from genea.dat, so he is a boar serving at most two.
     # A must have two different boars: X and Y; B then Y. Largest 0.125,
-    # mean 0.125 / 3 = 0.041667; pairs 0.09375; least related: 0.
+    # mean 0.125 / 3 = 0.041667; pairs 0.09375. Without limits A would have
+    # her two least related boars, Y (0) and X (0.125), and B Y (0): the
+    # least mean is (0 + 0.125 + 0) / 3 = 0.041667, as the plan's (A's second
+    # boar is X, not Y again).
     listing = crlf([tattoo(6) + "    2", tattoo(7) + "    1", tattoo(4) + "    1", tattoo(8) + "    0",
                     tattoo(99) + "    1", tattoo(1) + "    1", tattoo(7) + "    3", tattoo(5) + "    2",
                     tattoo(4) + "      -1", ""])
-    s = summary([2, 3, 2, 3, 0], [0.125, 0.125 / 3, 0.09375, 0.0])
+    s = summary([2, 3, 2, 3, 0], [0.125, 0.125 / 3, 0.09375, 0.125 / 3])
     case(build, "list_with_unused_lines", {"genea.dat": crlf(herd("1")), "cubriciones.txt": listing}, 0,
          screen_has=s, res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(6, 5, 0.0, "     +++   "),
                                     mating_row(7, 5, 0.0, "     +++   ")])
+
+    # cubriciones.txt as staff write it: the number in column 13 (A 1), a
+    # minus in column 15 (X -1, not used), two digits from column 15 (Y 12,
+    # at most the 2 sows), a tab (B 1), a spreadsheet's "TATUAJE,1" (Z 1) and
+    # "TATUAJE;2"; a tattoo alone, a letter in the number, text after it and a
+    # number beyond the largest whole number are named with their line and not
+    # used. Plan: A-Y, B-Y (all pairs are 0; equal plans go to the lower
+    # codes): X is out, Y's 12 counts as the 2 sows there are.
+    listing = crlf([tattoo(6) + " 1", tattoo(4) + "   -1", tattoo(5) + "   12", tattoo(7) + "\t1",
+                    tattoo(8) + ",1", tattoo(3) + ";2", tattoo(1), tattoo(2) + "    x1", tattoo(99) + "    1 cerda",
+                    tattoo(98) + "    99999999999"])
+    s = summary([2, 2, 2, 2, 0], [0.0, 0.0, 0.0, 0.0])
+    notices = [unused(4, 2, "n\xfamero negativo"), unused(3, 6, "no est\xe1 activo"), unused(1, 7, "sin n\xfamero"),
+               unused(2, 8, 'n\xfamero no v\xe1lido: "x1"'), unused(99, 9, 'texto detr\xe1s del n\xfamero: "cerda"'),
+               unused(98, 10, 'n\xfamero demasiado grande: "99999999999"')]
+    case(build, "list_read_as_written", {"genea.dat": crlf(herd("1")), "cubriciones.txt": listing}, 0,
+         screen_has=s + notices,
+         res_has=s + [mating_row(6, 5, 0.0, "     +++   "), mating_row(7, 5, 0.0, "     +++   "),
+                      unused_row(4, 2, "n\xfamero negativo"), unused_row(1, 7, "sin n\xfamero")])
+
+    # The same list saved with a carriage return alone at the end of every line
+    # (a spreadsheet's "Macintosh" text): read line by line, the same plan and
+    # the same line numbers.
+    case(build, "list_with_carriage_returns_alone", {"genea.dat": crlf(herd("1")),
+                                                      "cubriciones.txt": listing.replace(b"\r\n", b"\r")}, 0,
+         screen_has=s + notices, res_has=s + [mating_row(6, 5, 0.0, "     +++   "), mating_row(7, 5, 0.0, "     +++   ")])
+
+    # A list that names sows only (A and B, once each): every active boar takes
+    # part, each with L = ceil(2 / 2) = 1, and the screen and the report say so.
+    # The plan is that of every_active_animal.
+    said = " cubriciones.txt no nombra ning\xfan verraco: participan sus cerdas y todos los verracos activos; " \
+           "cada verraco, hasta 1 cerda."
+    s = summary([2, 2, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.0])
+    case(build, "list_without_boars", {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1",
+                                                                                   tattoo(7) + "    1"])}, 0,
+         screen_has=s + [said, " Buscando el mejor plan para 2 cerdas y 2 verracos..."], res_has=s + [said])
+
+    # A list that names one boar only (Y, at most 1): every active sow takes
+    # part, one mating each; Y serves the least related... both are unrelated to
+    # Y: A, the lower code. B is left without a boar. Singulars: 1 verraco.
+    said = " cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una cubrici\xf3n " \
+           "cada una, y sus verracos."
+    s = summary([2, 2, 1, 1, 1], [0.0, 0.0, 0.0, 0.0])
+    case(build, "list_without_sows", {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(5) + "    1"])}, 0,
+         screen_has=s + [said, " Buscando el mejor plan para 2 cerdas y 1 verraco..."],
+         res_has=s + [said, mating_row(6, 5, 0.0, "     +++   ")])
+
+    # One sow and one boar: "1 cerda y 1 verraco".
+    s = summary([1, 1, 1, 1, 0], [0.125, 0.125, 0.125, 0.125])
+    case(build, "one_sow_one_boar", {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1",
+                                                                                 tattoo(4) + "    1"])}, 0,
+         screen_has=s + [" Buscando el mejor plan para 1 cerda y 1 verraco..."])
+
+    # Two places, A asked twice and B once, with two more boars: V and W,
+    # sons of Y and of B's dam (2), half sibs of B (a = 0.25, fxy 0.125) and
+    # unrelated to A. A with both would be a plan of fxy 0 that leaves B
+    # without a boar; B gets her first mating before A her second: A-V (0)
+    # and B-W (0.125, grade --). All pairs: (0 + 0 + 0.125 + 0.125) / 4;
+    # without limits A would have V and W (0) and B one of them (0.125):
+    # 0.125 / 3.
+    family = herd() + [coded(9, 5, 2, 2019, "1", "M", tattoo(9)), coded(10, 5, 2, 2019, "1", "M", tattoo(10))]
+    s = summary([2, 3, 2, 2, 0], [0.125, 0.0625, 0.0625, 0.125 / 3])
+    case(build, "first_mating_before_a_second",
+         {"genea.dat": crlf(family), "cubriciones.txt": crlf([tattoo(6) + "    2", tattoo(7) + "    1",
+                                                              tattoo(9) + "    1", tattoo(10) + "    1"])}, 0,
+         screen_has=s, res_has=s + [mating_row(6, 9, 0.0, "     +++   "), mating_row(7, 10, 0.125, "     --    ")])
+
+    # Numbers beyond any use: 9999 for every sow and boar. A sow is mated at
+    # most once to each boar and a boar once to each sow, so the plan is every
+    # pair, found at once: 4 matings of the 19998 asked; the least mean without
+    # limits takes each sow's two boars.
+    s = summary([2, 19998, 2, 4, 0], [0.25, 0.09375, 0.09375, 0.09375])
+    case(build, "numbers_beyond_any_use",
+         {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(n) + " 9999" for n in (4, 5, 6, 7)])}, 0,
+         screen_has=s, res_has=s + [mating_row(7, 4, 0.25, "     ---   ")])
 
     # More sows than places (the list named in capitals): X alone, at most 1.
     # A-X (0.125) beats B-X (0.25); B is left without a boar.
@@ -141,12 +237,35 @@ def main(build):
     s = summary([0, 0, 0, 0, 0], [None, None, None, None])
     case(build, "empty_pedigree", {"genea.dat": b""}, 0, screen_has=s, res_has=s)
 
-    # A letter in a number of cubriciones.txt: a field error; the outputs of an
-    # earlier run stay as they were.
+    # A letter in a number field of genea.dat: a field error; the outputs of
+    # an earlier run stay as they were.
     old_res, old_csv = crlf([" plan anterior"]), crlf(["Cerda;Crotal cerda"])
-    case(build, "bad_number_keeps_old_plan",
-         {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1", tattoo(7) + "    x1"]),
+    bad = herd()
+    bad[4] = bad[4][:22] + "x" + bad[4][23:]  # in the year
+    case(build, "bad_pedigree_keeps_old_plan",
+         {"genea.dat": crlf(bad), "cubriciones.txt": crlf([tattoo(6) + "    1"]),
           "cubriciones.res": old_res, "cubriciones.csv": old_csv}, 16)
+
+    # Tattoos a spreadsheet would spoil, in cubriciones.csv: ";" and a double
+    # quote (the field is quoted, the quote doubled, the columns stay), digits
+    # alone and crotals with leading zeros (written as ="...", which the sheet
+    # shows as that text; tests/cubriciones/csv_in_spreadsheet.py opens such a
+    # file in LibreOffice Calc).
+    odd = [coded(1, 0, 0, 2017, "1", "M", 'ES;"0012345'), coded(2, 0, 0, 2017, "1", "F", "00000000042"),
+           coded(3, 0, 0, 2017, "1", "F", "ES000000003")]
+    case(build, "csv_fields_quoted_and_kept_as_text", {"genea.dat": crlf(odd)}, 0,
+         csv_has=['"=""00000000042""";"=""000042""";"ES;""0012345";"=""012345""";0,000000',
+                  'ES000000003;"=""000003""";"ES;""0012345";"=""012345""";0,000000'])
+
+    # A genea.dat edited by hand, the parents of A and B (full sibs) on later
+    # rows: the matrix takes them as unknown, so the pair is planned as
+    # unrelated (fxy 0, +++), and the error stream says it, as demografia does.
+    later = [coded(1, 3, 4, 2019, "1", "F", tattoo(1)), coded(2, 3, 4, 2019, "1", "M", tattoo(2)),
+             coded(3, 0, 0, 2015, "0", "M", tattoo(3)), coded(4, 0, 0, 2015, "0", "F", tattoo(4))]
+    s = summary([1, 1, 1, 1, 0], [0.0, 0.0, 0.0, 0.0])
+    case(build, "parents_after_offspring", {"genea.dat": crlf(later)}, 0, screen_has=s,
+         res_has=s + [mating_row(1, 2, 0.0, "     +++   ")],
+         stderr_has=["genea.dat: 4 padres o madres figuran despu\xe9s de su descendiente; se toman como desconocidos"])
 
     # No genea.dat: the banner, the message on the error stream, exit 16.
     case(build, "missing_pedigree", {}, 16)

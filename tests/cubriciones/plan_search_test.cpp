@@ -106,6 +106,17 @@ TEST(BestPlan, TheLimits) {
       {"a sow asked twice", problem({2}, {5, 5, 5}, {0.125f, 0.0f, 0.0625f}), 2, {{1, 2}}},
       // She asks for more matings than there are boars.
       {"more matings than boars", problem({3}, {5, 5}, {0.0f, 0.0f}), 2, {{0, 1}}},
+      // Two places: sow 0 asked twice would take both at fxy 0, but sow 1
+      // gets her first mating before sow 0 her second, at 0.25.
+      {"a first mating before a second", problem({2, 1}, {1, 1}, {0.0f, 0.0f, 0.25f, 0.25f}), 2, {{0}, {1}}},
+      // Three places, sow 0 asked three times, sows 1 and 2 once each: one
+      // each, and the third place to sow 0's second, her least related boar
+      // left.
+      {"the places left go to second matings",
+       problem({3, 1, 1}, {1, 1, 1, 1}, {0.0f, 0.0625f, 0.125f, 0.5f,   // sow 0
+                                         0.5f, 0.5f, 0.0f, 0.5f,        // sow 1
+                                         0.5f, 0.5f, 0.5f, 0.0f}),      // sow 2
+       4, {{0, 1}, {2}, {3}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +130,7 @@ TEST(BestPlan, TheLimits) {
 // ---- Every plan of tiny problems -------------------------------------------
 
 struct Best {
+  int sows = -1;  // sows mated
   long long matings = -1;
   double largest = 0.0;
   double sum = 0.0;
@@ -129,11 +141,15 @@ struct Best {
 Best brute_force(const PlanProblem& p) {
   Best best;
   std::vector<int> load(static_cast<std::size_t>(p.boars), 0);
-  std::function<void(int, long long, double, double)> go = [&](int sow, long long n, double largest, double sum) {
+  std::function<void(int, int, long long, double, double)> go = [&](int sow, int mated, long long n, double largest,
+                                                                     double sum) {
     if (sow == p.sows) {
-      const bool better = n > best.matings || (n == best.matings && (largest < best.largest ||
-                                                                     (largest == best.largest && sum < best.sum)));
-      if (better) best = {n, largest, sum};
+      const bool better =
+          mated > best.sows ||
+          (mated == best.sows &&
+           (n > best.matings ||
+            (n == best.matings && (largest < best.largest || (largest == best.largest && sum < best.sum)))));
+      if (better) best = {mated, n, largest, sum};
       return;
     }
     for (int set = 0; set < (1 << p.boars); ++set) {
@@ -150,11 +166,11 @@ Best brute_force(const PlanProblem& p) {
       }
       if (!fits || count > p.matings[static_cast<std::size_t>(sow)]) continue;
       for (int j = 0; j < p.boars; ++j) load[static_cast<std::size_t>(j)] += set >> j & 1;
-      go(sow + 1, n + count, l, s);
+      go(sow + 1, mated + (count > 0 ? 1 : 0), n + count, l, s);
       for (int j = 0; j < p.boars; ++j) load[static_cast<std::size_t>(j)] -= set >> j & 1;
     }
   };
-  go(0, 0, 0.0, 0.0);
+  go(0, 0, 0, 0.0, 0.0);
   return best;
 }
 
@@ -171,9 +187,16 @@ PlanProblem random_problem(std::mt19937& random, int most_sows, int most_boars, 
   return p;
 }
 
+int sows_mated(const PlanSolution& s) {
+  int mated = 0;
+  for (const auto& boars : s.boars_of_sow) mated += boars.empty() ? 0 : 1;
+  return mated;
+}
+
 void expect_valid(const PlanProblem& p, const PlanSolution& s) {
   std::vector<int> load(static_cast<std::size_t>(p.boars), 0);
   long long n = 0;
+  EXPECT_EQ(sows_mated(s), s.sows_mated);
   for (int i = 0; i < p.sows; ++i) {
     const auto& boars = s.boars_of_sow[static_cast<std::size_t>(i)];
     EXPECT_LE(static_cast<int>(boars.size()), p.matings[static_cast<std::size_t>(i)]);
@@ -188,29 +211,37 @@ void expect_valid(const PlanProblem& p, const PlanSolution& s) {
 
 TEST(BestPlan, EqualsTheBestOfEveryPlanOnTinyProblems) {
   std::mt19937 random(20261223);
-  for (int round = 0; round < 400; ++round) {
-    const PlanProblem p = random_problem(random, 4, 3, 2, 2, 1.0f / 64);
+  for (int round = 0; round < 800; ++round) {
+    // The second half: sows asked up to three times and few places, where the
+    // first matings come before the second ones.
+    const PlanProblem p = round < 400 ? random_problem(random, 4, 3, 2, 2, 1.0f / 64)
+                                      : random_problem(random, 5, 3, 3, 2, 1.0f / 64);
     SCOPED_TRACE(round);
     const Best best = brute_force(p);
     const PlanSolution s = best_plan(p);
     expect_valid(p, s);
+    ASSERT_EQ(s.sows_mated, best.sows);
     ASSERT_EQ(s.matings, best.matings);
     ASSERT_EQ(static_cast<double>(s.largest), best.largest);
     ASSERT_EQ(plan_sum(p, s), best.sum);
     EXPECT_EQ(most_matings(p), best.matings);
+    EXPECT_EQ(most_sows_mated(p), best.sows);
   }
 }
 
 // ---- The proof handed back, on larger problems ----------------------------
 
-// The most matings with only the pairs below `bar` (or all when bar < 0), by
-// plain augmenting paths on the unit network: an independent maximum flow.
-long long max_flow_below(const PlanProblem& p, float bar, bool strictly) {
+// The most matings with only the pairs below `bar` (at or below it unless
+// strictly), each sow at most `per_sow` of them, by plain augmenting paths on
+// the unit network: an independent maximum flow.
+long long max_flow_below(const PlanProblem& p, float bar, bool strictly, int per_sow = 1 << 30) {
   const int n = p.sows + p.boars + 2;
   const int source = n - 2;
   const int sink = n - 1;
   std::vector<std::vector<int>> cap(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
-  for (int i = 0; i < p.sows; ++i) cap[static_cast<std::size_t>(source)][static_cast<std::size_t>(i)] = p.matings[static_cast<std::size_t>(i)];
+  for (int i = 0; i < p.sows; ++i) {
+    cap[static_cast<std::size_t>(source)][static_cast<std::size_t>(i)] = std::min(p.matings[static_cast<std::size_t>(i)], per_sow);
+  }
   for (int j = 0; j < p.boars; ++j) cap[static_cast<std::size_t>(p.sows + j)][static_cast<std::size_t>(sink)] = p.limits[static_cast<std::size_t>(j)];
   for (int i = 0; i < p.sows; ++i) {
     for (int j = 0; j < p.boars; ++j) {
@@ -244,12 +275,14 @@ long long max_flow_below(const PlanProblem& p, float bar, bool strictly) {
 // The conditions that make the plan a minimum-cost flow among the pairs at or
 // below its largest fxy: with c the exact cost and p the potentials, every
 // pair out of the plan has c + p(sow) - p(boar) >= 0, every pair in it
-// -c + p(boar) - p(sow) >= 0; the same with cost 0 to and from "no boar"; a
-// boar (or "no boar") with room has p >= 0 and one with sows p <= 0 (the
-// sink's potential is 0); every sow's matings are all placed.
+// -c + p(boar) - p(sow) >= 0; the same with cost 0 to and from the places "no
+// first mating" (at most 1 of a sow) and "no further mating" (at most her
+// matings less one); a boar or place with room has p >= 0 and one with
+// matings p <= 0 (the sink's potential is 0); every sow's matings are all
+// placed, and the places hold the matings that the plan cannot give.
 void expect_optimality_proof(const PlanProblem& p, const PlanSolution& s) {
   const WideInteger zero(0);
-  std::vector<int> load(static_cast<std::size_t>(p.boars) + 1, 0);
+  std::vector<long long> load(static_cast<std::size_t>(p.boars) + 2, 0);
   for (int i = 0; i < p.sows; ++i) {
     const WideInteger& ps = s.sow_potential[static_cast<std::size_t>(i)];
     const auto& boars = s.boars_of_sow[static_cast<std::size_t>(i)];
@@ -268,22 +301,38 @@ void expect_optimality_proof(const PlanProblem& p, const PlanSolution& s) {
         EXPECT_GE(c + ps - pb, zero) << "sow " << i << " boar " << j;
       }
     }
-    const int unplaced = s.unplaced[static_cast<std::size_t>(i)];
-    const WideInteger& pn = s.boar_potential[static_cast<std::size_t>(p.boars)];
-    if (unplaced < p.matings[static_cast<std::size_t>(i)]) {
-      EXPECT_GE(ps - pn, zero);
+    const int m = p.matings[static_cast<std::size_t>(i)];
+    const int left[2] = {s.no_first[static_cast<std::size_t>(i)], s.no_further[static_cast<std::size_t>(i)]};
+    const int most[2] = {1, m - 1};
+    for (int k = 0; k < 2; ++k) {
+      const WideInteger& pn = s.boar_potential[static_cast<std::size_t>(p.boars + k)];
+      EXPECT_GE(left[k], 0);
+      EXPECT_LE(left[k], most[k]);
+      if (left[k] < most[k]) {
+        EXPECT_GE(ps - pn, zero);
+      }
+      if (left[k] > 0) {
+        EXPECT_GE(pn - ps, zero);
+      }
+      load[static_cast<std::size_t>(p.boars + k)] += left[k];
     }
-    if (unplaced > 0) {
-      EXPECT_GE(pn - ps, zero);
-    }
-    load[static_cast<std::size_t>(p.boars)] += unplaced;
-    EXPECT_EQ(static_cast<int>(boars.size()) + unplaced, p.matings[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(static_cast<int>(boars.size()) + left[0] + left[1], m);
   }
   long long asked = 0;
   for (int m : p.matings) asked += m;
-  for (int j = 0; j <= p.boars; ++j) {
-    const long long limit = j < p.boars ? p.limits[static_cast<std::size_t>(j)] : asked - s.matings;
+  for (int j = 0; j < p.boars + 2; ++j) {
+    long long limit = 0;
+    if (j < p.boars) {
+      limit = p.limits[static_cast<std::size_t>(j)];
+    } else if (j == p.boars) {
+      limit = p.sows - s.sows_mated;
+    } else {
+      limit = asked - p.sows - (s.matings - s.sows_mated);
+    }
     const WideInteger& pb = s.boar_potential[static_cast<std::size_t>(j)];
+    if (j >= p.boars) {
+      EXPECT_EQ(load[static_cast<std::size_t>(j)], limit) << "place " << j - p.boars;
+    }
     if (load[static_cast<std::size_t>(j)] < limit) {
       EXPECT_GE(pb, zero);
     }
@@ -304,8 +353,14 @@ TEST(BestPlan, HandsBackAProofOfOptimalityOnLargerProblems) {
     const PlanSolution s = best_plan(p);
     expect_valid(p, s);
     ASSERT_EQ(s.matings, max_flow_below(p, 2.0f, false));
+    ASSERT_EQ(s.sows_mated, max_flow_below(p, 2.0f, false, 1));
     if (s.matings > 0) {
-      EXPECT_LT(max_flow_below(p, s.largest, true), s.matings) << "a plan stays below the largest";
+      // A plan with as many sows mated and as many matings below the largest
+      // would be a flow of one mating per sow that big, extended to one that
+      // big (augmenting paths keep every mated sow mated).
+      EXPECT_FALSE(max_flow_below(p, s.largest, true, 1) == s.sows_mated &&
+                   max_flow_below(p, s.largest, true) == s.matings)
+          << "a plan stays below the largest";
     }
     expect_optimality_proof(p, s);
   }

@@ -8,12 +8,15 @@ the earlier animals, so the relationships are those of a real pedigree), with
 and without cubriciones.txt, runs the program on each in a scratch folder and
 reads its cubriciones.csv. The relationship matrix is recomputed here by the
 tabular method in single precision (numpy float32, the same rounding), and
-the three goals are solved as integer programs:
-  1. the most matings;
-  2. the least value v such that as many matings fit with pairs of fxy <= v;
-  3. the least sum of fxy among such plans.
-The program's plan must keep every limit, have as many matings, exactly v as
-its largest fxy, and a sum equal to the optimum (to the solver's tolerance).
+the goals are solved as integer programs:
+  1. the most sows mated (every sow her first mating before any a second);
+  2. the most matings among such plans;
+  3. the least value v such that a plan with as many sows mated and as many
+     matings fits with pairs of fxy <= v;
+  4. the least sum of fxy among such plans.
+The program's plan must keep every limit, have as many sows mated and as many
+matings, exactly v as its largest fxy, and a sum equal to the optimum (to the
+solver's tolerance).
 """
 import argparse, os, random, shutil, subprocess, sys, tempfile
 from fractions import Fraction
@@ -60,26 +63,36 @@ def relationships(animals):
     return a
 
 
-def most(fxy, m, l, allowed):
-    """The most matings with the allowed pairs, and the least sum among them."""
+def solve(fxy, m, l, allowed, goal, mated=None, count=None):
+    """The optimum of `goal` ("mated", "count" or "sum") over the plans with the
+    allowed pairs, at least `mated` sows mated and exactly `count` matings when
+    given; None when there is no such plan. Variables: x per allowed pair, then
+    y per sow (1 only when she has a mating)."""
     S, B = fxy.shape
     idx = [(i, j) for i in range(S) for j in range(B) if allowed[i, j]]
-    if not idx:
-        return 0, 0.0
-    A_s = np.zeros((S, len(idx)))
-    A_b = np.zeros((B, len(idx)))
+    n = len(idx) + S
+    A_s = np.zeros((S, n))
+    A_b = np.zeros((B, n))
+    A_y = np.zeros((S, n))
     for k, (i, j) in enumerate(idx):
         A_s[i, k] = 1
         A_b[j, k] = 1
-    cons = [LinearConstraint(A_s, 0, m), LinearConstraint(A_b, 0, l)]
-    r = milp(-np.ones(len(idx)), constraints=cons, integrality=np.ones(len(idx)), bounds=Bounds(0, 1),
-             options={"mip_rel_gap": 0})
-    count = int(round(-r.fun))
-    c = np.array([float(fxy[i, j]) for i, j in idx])
-    total = np.ones((1, len(idx)))
-    r2 = milp(c, constraints=cons + [LinearConstraint(total, count, count)], integrality=np.ones(len(idx)),
-              bounds=Bounds(0, 1), options={"mip_rel_gap": 0})
-    return count, r2.fun
+        A_y[i, k] = -1
+    for i in range(S):
+        A_y[i, len(idx) + i] = 1
+    cons = [LinearConstraint(A_s, 0, m), LinearConstraint(A_b, 0, l), LinearConstraint(A_y, -np.inf, 0)]
+    x_sum = np.concatenate([np.ones(len(idx)), np.zeros(S)])
+    y_sum = np.concatenate([np.zeros(len(idx)), np.ones(S)])
+    if mated is not None:
+        cons.append(LinearConstraint(y_sum.reshape(1, -1), mated, np.inf))
+    if count is not None:
+        cons.append(LinearConstraint(x_sum.reshape(1, -1), count, count))
+    c = {"mated": -y_sum, "count": -x_sum,
+         "sum": np.concatenate([np.array([float(fxy[i, j]) for i, j in idx]), np.zeros(S)])}[goal]
+    r = milp(c, constraints=cons, integrality=np.ones(n), bounds=Bounds(0, 1), options={"mip_rel_gap": 0})
+    if r.status != 0:
+        return None
+    return r.fun if goal == "sum" else int(round(-r.fun))
 
 
 def check(exe, rng, round_number):
@@ -97,7 +110,8 @@ def check(exe, rng, round_number):
             sows = [x for x in sows if rng.random() < 0.8]
             boars = [x for x in boars if rng.random() < 0.8]
             m = [rng.randint(1, 3) for _ in sows]
-            l = [rng.randint(1, 4) for _ in boars]
+            # Few places in every other list, where first matings come before second ones.
+            l = [rng.randint(1, 4 if round_number % 4 == 1 else 1) for _ in boars]
             lines = ["%s    %d" % (x[5], k) for x, k in zip(sows, m)] + ["%s    %d" % (x[5], k) for x, k in zip(boars, l)]
             rng.shuffle(lines)
             open(os.path.join(folder, "cubriciones.txt"), "wb").write("".join(s + "\r\n" for s in lines).encode())
@@ -129,20 +143,23 @@ def check(exe, rng, round_number):
         assert not plan
         return 0
     m, l = np.array(m), np.array(l)
-    count, _ = most(fxy, m, l, np.ones((S, B), dtype=bool))
+    everything = np.ones((S, B), dtype=bool)
+    mated = solve(fxy, m, l, everything, "mated")
+    count = solve(fxy, m, l, everything, "count", mated=mated)
+    assert len(set(i for i, _ in plan)) == mated, (len(set(i for i, _ in plan)), mated)
     assert len(plan) == count, (len(plan), count)
     values = sorted(set(float(v) for v in fxy.flat))
-    lo, hi = 0, len(values) - 1  # the least value that keeps the most matings
+    lo, hi = 0, len(values) - 1  # the least value that keeps as many sows mated and matings
     while lo < hi:
         mid = (lo + hi) // 2
-        if most(fxy, m, l, fxy <= values[mid])[0] == count:
+        if solve(fxy, m, l, fxy <= values[mid], "count", mated=mated) == count:
             hi = mid
         else:
             lo = mid + 1
     bar = values[lo] if count else 0.0
     largest = max((float(fxy[i, j]) for i, j in plan), default=0.0)
     assert largest == bar, (largest, bar)
-    _, least = most(fxy, m, l, fxy <= bar)
+    least = solve(fxy, m, l, fxy <= bar, "sum", mated=mated, count=count)
     plan_sum = sum(Fraction(float(fxy[i, j])) for i, j in plan)
     assert abs(float(plan_sum) - least) <= 1e-9, (float(plan_sum), least)
     return len(plan)

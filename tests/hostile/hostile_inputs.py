@@ -281,8 +281,52 @@ def certificados_cases():
     return out
 
 
+def parents_after_offspring(program, name):
+    """A hand-edited pedigree whose parents stand on later rows than their offspring: the run
+    goes on, and one notice says so (the relationship matrix takes them as unknown)."""
+    later = [coded_line(1, 3, 4, 2019, sex="F"), coded_line(2, 3, 4, 2019, sex="M"), coded_line(3, 0, 0, 2015),
+             coded_line(4, 0, 0, 2015, sex="F")]
+    return Case(program, "parents after their offspring", {name: lines(later)}, status=0,
+                notice=("4 padres o madres", "despu\u00e9s de su descendiente"))
+
+
+def cubriciones_cases():
+    """cubriciones.txt, the plan's second input, as hostile as the first: whatever it holds, the
+    plan is made, and every line that cannot be used is named with its line number."""
+    pedigree = {"genea.dat": lines(sample("cubriciones"))}
+    sows, boars = (b"ES000000003", b"ES000000005"), (b"ES000000004", b"ES000000006")
+    listing = [t + b"    1" for t in sows + boars]
+
+    def plan_with(files, name, **more):
+        return Case("cubriciones", name, {**pedigree, **files}, status=0, names=["cubriciones.txt"], **more)
+
+    out = [plan_with({"cubriciones.txt": garbage(seed, 3000)}, f"cubriciones.txt of binary garbage {seed}")
+           for seed in (1, 2, 3)]
+    nul = bytearray(listing[0])
+    nul[13] = 0
+    out += [
+        # CR alone at the end of every line: still one line each.
+        plan_with({"cubriciones.txt": lines(listing, b"\r")}, "cubriciones.txt with CR-only line endings",
+                  check=output_contains("cubriciones.res", b"Verracos disponibles".ljust(45) + b"%12d\r\n" % 2)),
+        plan_with({"cubriciones.txt": lines([bytes(nul)] + listing[1:])}, "NUL byte in cubriciones.txt",
+                  check=output_contains("cubriciones.res", b"l\xednea     1")),
+        plan_with({"cubriciones.txt": lines(listing[:-1] + [listing[-1] + b" " * (1 << 20) + b"9"])},
+                  "1 MB line in cubriciones.txt", check=short_message(200000)),
+        plan_with({"cubriciones.txt": lines([t + b" 99999999999" for t in sows + boars])},
+                  "numbers too large in cubriciones.txt", check=output_contains("cubriciones.res", b"demasiado grande")),
+        # Numbers beyond any use are capped before the search: every pair, at once.
+        plan_with({"cubriciones.txt": lines([t + b" 2147483647" for t in sows + boars])},
+                  "largest numbers in cubriciones.txt", check=output_contains("cubriciones.res", b"ES000000006  000006")),
+        plan_with({"cubriciones.txt": lines([b"ES000000003"] + [b"\t"] + [b";;;"])}, "cubriciones.txt without numbers",
+                  check=output_contains("cubriciones.res", b"sin n\xfamero")),
+        parents_after_offspring("cubriciones", "genea.dat"),
+    ]
+    return out
+
+
 EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
-               "apareamientos": apareamientos_cases, "prolificidad": prolificidad_cases,
+               "apareamientos": lambda: apareamientos_cases() + [parents_after_offspring("apareamientos", "GENEA.DAT")],
+               "prolificidad": prolificidad_cases, "cubriciones": cubriciones_cases,
                "certificados": certificados_cases}
 
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/code_page_text.h"
 #include "pedigree/coded_pedigree_record.h"
 #include "common/fatal_error.h"
 #include "common/input_file.h"
@@ -105,6 +106,28 @@ TEST_F(AnimalTableLoad, ParentCodesBecomeRows) {
   EXPECT_EQ(table[4].code, 6);
   EXPECT_NE(errors_.str().find(" 3 "), std::string::npos) << errors_.str();
   EXPECT_EQ(notice_lines(), 1);
+}
+
+// A hand-edited genea.dat with parents on later rows than their offspring:
+// full sibs 1 and 2 whose parents 3 and 4 stand after them. The matrix takes
+// those parents as unknown, and the load says so once, with the count, as
+// every program that weighs relationships reads it.
+TEST_F(AnimalTableLoad, ParentsAfterTheirOffspringAreNamedOnce) {
+  write_file(record(1, 3, 4, '1', 'F', "ES000000001") + record(2, 3, 4, '1', 'M', "ES000000002") +
+             record(3, 0, 0, '1', 'M', "ES000000003") + record(4, 0, 0, '1', 'F', "ES000000004") +
+             record(5, 3, 4, '1', 'F', "ES000000005"));
+  AnimalTable table = load();
+  EXPECT_EQ(parents_after_offspring(table), 4);
+  EXPECT_EQ(errors_.str(), "GENEA.DAT: 4 padres o madres figuran después de su descendiente; se toman como "
+                           "desconocidos\n"_cp);
+}
+
+TEST_F(AnimalTableLoad, ParentsBeforeTheirOffspringGiveNoNotice) {
+  write_file(record(1, 0, 0, '1', 'M', "ES000000001") + record(2, 0, 0, '1', 'F', "ES000000002") +
+             record(3, 1, 2, '1', 'F', "ES000000003"));
+  AnimalTable table = load();
+  EXPECT_EQ(parents_after_offspring(table), 0);
+  EXPECT_EQ(errors_.str(), "");
 }
 
 // A hand-edited genea.dat may give an animal a code of 0 or below: such a

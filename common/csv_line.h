@@ -1,0 +1,45 @@
+// One line of a CSV file (a file for spreadsheets) of the suite, as a Spanish
+// spreadsheet opens it by double-click: fields separated by ";", numbers with a
+// decimal comma.
+//
+// A field holding ";", a double quote, a carriage return or a line feed is
+// enclosed in double quotes, each double quote inside doubled.
+//
+// A text field stays the same text in the sheet: one that a spreadsheet would
+// read as something else (digits, whose leading zeros it drops: a crotal
+// 012345; a text with digits and "-", "/", ":", "." or "," or blanks, which
+// may become a date or a number; a leading sign, "=" or "@", a formula;
+// VERDADERO, FALSO, TRUE or FALSE; blanks at either end) is written as the
+// formula ="TEXT", whose value is the text itself (Excel and LibreOffice Calc
+// evaluate it on opening), and quoted as above:
+//
+//   herd::CsvLine().text("ES000000001").text("012345").real(0.013191f, 6).str()
+//   gives  ES000000001;"=""012345""";0,013191
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace herd {
+
+class CsvLine {
+ public:
+  CsvLine& text(std::string_view value);
+  // The value with `decimals` decimals (as F format writes it) and a comma.
+  CsvLine& real(float value, int decimals);
+
+  // The finished line, without a line terminator.
+  const std::string& str() const { return line_; }
+
+ private:
+  void field(std::string_view value);
+
+  std::string line_;
+  bool first_ = true;
+};
+
+// Whether a spreadsheet opening the file would read the text as that same
+// text (see above).
+bool reads_as_text(std::string_view text);
+
+}  // namespace herd

@@ -1,0 +1,69 @@
+// The fields of the suite's CSV files: quoted where a spreadsheet would split
+// them, and texts that a spreadsheet would turn into numbers, dates or
+// formulas written so that they stay text. (tests/cubriciones/csv_in_spreadsheet.py
+// opens such a file in LibreOffice Calc and reads the cells back.)
+#include "common/csv_line.h"
+
+#include <gtest/gtest.h>
+
+namespace herd {
+namespace {
+
+TEST(CsvLine, FieldsWithASeparatorAQuoteOrALineEndAreQuoted) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"ES000000001", "ES000000001"},
+      {"ES;0001", "\"ES;0001\""},
+      {"ES\"0001", "\"ES\"\"0001\""},
+      {"ES\"\"01", "\"ES\"\"\"\"01\""},
+      {"ES\r\n01", "\"ES\r\n01\""},
+      {"ES\n01", "\"ES\n01\""},
+      {"Crotal cerda", "Crotal cerda"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CsvLine().text(c.text).str(), c.field);
+  }
+}
+
+TEST(CsvLine, TextsThatASpreadsheetWouldChangeStayText) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"012345", "\"=\"\"012345\"\"\""},            // a crotal: the zero stays
+      {"12345678901", "\"=\"\"12345678901\"\"\""},  // a number
+      {"1E5", "\"=\"\"1E5\"\"\""},
+      {"ene-21", "\"=\"\"ene-21\"\"\""},          // a date
+      {"AB 12", "\"=\"\"AB 12\"\"\""},
+      {"-ES1", "\"=\"\"-ES1\"\"\""},              // a formula
+      {"=1+1", "\"=\"\"=1+1\"\"\""},
+      {"@SUMA", "\"=\"\"@SUMA\"\"\""},
+      {"falso", "\"=\"\"falso\"\"\""},           // a truth value
+      {" ES1", "\"=\"\" ES1\"\"\""},              // blanks at either end
+      {"ES1 ", "\"=\"\"ES1 \"\"\""},
+      {"1;\"2", "\"=\"\"1;\"\"\"\"2\"\"\""},       // inner quotes doubled twice: in the formula, in the field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(reads_as_text(c.text));
+    EXPECT_EQ(CsvLine().text(c.text).str(), c.field);
+  }
+  for (const char* plain : {"ES000000001", "BA102218649", "Cerda", "Consanguinidad camada", "VERRACO"}) {
+    EXPECT_TRUE(reads_as_text(plain)) << plain;
+  }
+}
+
+TEST(CsvLine, NumbersHaveADecimalCommaAndFieldsASemicolon) {
+  EXPECT_EQ(CsvLine().text("ES000000001").text("012345").real(0.013191f, 6).str(),
+            "ES000000001;\"=\"\"012345\"\"\";0,013191");
+  EXPECT_EQ(CsvLine().real(0.0f, 6).real(0.25f, 6).real(1.0f, 2).str(), "0,000000;0,250000;1,00");
+}
+
+}  // namespace
+}  // namespace herd

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""cubriciones.csv as staff open it: by double-click, in a Spanish spreadsheet.
+
+    csv_in_spreadsheet.py --bin DIR
+
+Runs cubriciones on a small herd whose tattoos and crotals are what a
+spreadsheet would spoil (crotals with leading zeros, a tattoo of digits alone,
+one with ";" and a double quote, one with blanks), then has Debian's
+LibreOffice Calc, headless, open cubriciones.csv as a double-click does with
+Spanish settings (";" between fields, '"' around texts, Windows-1252, Spanish
+numbers) and save it as a flat OpenDocument sheet, whose cells are read back:
+every tattoo and crotal must be the text of cubriciones.res (012345 stays the
+text 012345) and every fxy the number there (0,125000 is the number 0.125).
+Skipped (77) without LibreOffice (Debian package libreoffice-calc-nogui),
+except in CI (CI=true), where that fails.
+"""
+import argparse, os, shutil, subprocess, sys, tempfile
+import xml.etree.ElementTree as ET
+
+NS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+# Field separator ';' (59), text delimiter '"' (34), Windows-1252 (1), from line 1,
+# standard columns, Spanish (Spain) (3082): what the import dialog of a Spanish
+# LibreOffice proposes for a .csv opened by double-click.
+SPANISH_DOUBLE_CLICK = "CSV:59,34,1,1,,3082"
+
+# code, sire, dam, status, sex, tattoo (11 characters; its last 6 are the crotal)
+HERD = [
+    (1, 0, 0, 0, "M", "ES000000001"),
+    (2, 0, 0, 0, "F", "ES000000002"),
+    (3, 1, 2, 1, "M", "ES000012345"),   # crotal 012345
+    (4, 0, 0, 1, "M", 'AB;"C000777'),   # ";" and '"' in the tattoo, crotal 000777
+    (5, 1, 2, 1, "F", "00000000042"),   # digits alone, crotal 000042
+    (6, 0, 0, 1, "F", "ES  0001234"),   # blanks inside, crotal 001234
+    (7, 3, 6, 1, "F", "ES000000070"),
+]
+
+
+def paragraph_text(p):
+    """The text of a paragraph, with its runs of blanks (<text:s text:c="N"/>)."""
+    out = [p.text or ""]
+    for child in p:
+        if child.tag == "{%s}s" % NS["text"]:
+            out.append(" " * int(child.get("{%s}c" % NS["text"], "1")))
+        else:
+            out.append(paragraph_text(child))
+        out.append(child.tail or "")
+    return "".join(out)
+
+
+def cells(fods):
+    rows = []
+    for row in ET.parse(fods).iter("{%s}table-row" % NS["table"]):
+        out = []
+        for c in row.findall("table:table-cell", NS):
+            repeat = int(c.get("{%s}number-columns-repeated" % NS["table"], "1"))
+            kind = c.get("{%s}value-type" % NS["office"])
+            value = c.get("{%s}value" % NS["office"])
+            text = "\n".join(paragraph_text(p) for p in c.findall("text:p", NS))
+            out.extend([(kind, value, text)] * min(repeat, 8))
+        while out and out[-1][0] is None:
+            out.pop()
+        if out:
+            rows.append(out)
+    return rows
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    args = ap.parse_args()
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice is None:
+        print("csv_in_spreadsheet: LibreOffice is missing (Debian package libreoffice-calc-nogui)", file=sys.stderr)
+        return 1 if os.environ.get("CI") == "true" else 77
+    exe = os.path.join(os.path.abspath(args.bin), "cubriciones")
+    folder = tempfile.mkdtemp(prefix="cub-csv-")
+    try:
+        with open(os.path.join(folder, "genea.dat"), "wb") as f:
+            for code, sire, dam, status, sex, tattoo in HERD:
+                f.write(("%6d %6d %6d %4d %d %s %11s\r\n" % (code, sire, dam, 2020, status, sex, tattoo)).encode("cp1252"))
+        p = subprocess.run([exe], cwd=folder, input=b"\n", capture_output=True)
+        assert p.returncode == 0, p.stderr
+        res = open(os.path.join(folder, "cubriciones.res"), "rb").read().decode("cp1252").split("\r\n")
+        start = res.index(" Cubriciones del plan") + 2
+        planned = []
+        for line in res[start:]:
+            if not line.strip():
+                break
+            planned.append((line[1:12].rstrip(), line[14:20].rstrip(), line[24:35].rstrip(), line[37:43].rstrip(),
+                            float(line[43:55])))
+        assert len(planned) == 3, planned
+        profile = os.path.join(folder, "perfil")
+        p = subprocess.run([soffice, "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                            "--infilter=" + SPANISH_DOUBLE_CLICK, "--convert-to", "fods", "--outdir",
+                            os.path.join(folder, "hoja"), os.path.join(folder, "cubriciones.csv")],
+                           capture_output=True, timeout=240)
+        fods = os.path.join(folder, "hoja", "cubriciones.fods")
+        assert p.returncode == 0 and os.path.exists(fods), (p.returncode, p.stdout, p.stderr)
+        sheet = cells(fods)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+    header = [text for _, _, text in sheet[0]]
+    assert header == ["Cerda", "Crotal cerda", "Verraco", "Crotal verraco", "Consanguinidad camada"], header
+    assert len(sheet) == 1 + len(planned), sheet
+    seen = set()
+    for row, want in zip(sheet[1:], planned):
+        assert len(row) == 5, row
+        for (kind, _, text), wanted in zip(row[:4], want[:4]):
+            assert kind == "string" and text == wanted, (row, want)
+        kind, value, _ = row[4]
+        assert kind == "float" and float(value) == want[4], (row, want)
+        seen.update(want[:4])
+    spoilt = {"ES000012345", "012345", 'AB;"C000777', "000777", "00000000042", "000042", "ES  0001234", "001234"}
+    assert spoilt <= seen, spoilt - seen
+    print("%d matings: every tattoo and crotal is its text, every fxy its number" % len(planned))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
