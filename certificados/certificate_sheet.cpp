@@ -1,22 +1,9 @@
 #include "certificados/certificate_sheet.h"
 
 #include "certificados/certificate.h"
+#include "common/csv_line.h"
 
 namespace certificados {
-
-namespace {
-
-std::string field(std::string_view text) {
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-}  // namespace
 
 std::string sheet_header() {
   std::string header = "Animal;Crotal;Sexo;Nacimiento;F";
@@ -34,12 +21,16 @@ std::vector<std::string> certificate_sheet(const kinship::AnimalTable& table, co
   for (int row : rows) {
     const Certificate c = certificate_of(table, row);
     const AnimalFacts f = facts_of(table, dates, matrix, row);
-    std::string line = field(f.tattoo) + ";" + field(f.crotal) + ";" + f.sex + ";" + f.birth + ";" + f.inbreeding;
+    herd::CsvLine line;
+    line.text(f.tattoo).text(f.crotal).text(f.sex).value(f.birth).value(f.inbreeding);
     for (int position = 2; position < kPositions; ++position) {
-      line += ";";
-      if (c.rows[position] != 0) line += field(trimmed_tattoo(table[c.rows[position]].tattoo));
+      if (c.rows[position] == 0) {
+        line.empty();
+      } else {
+        line.text(trimmed_tattoo(table[c.rows[position]].tattoo));
+      }
     }
-    lines.push_back(std::move(line));
+    lines.push_back(line.str());
   }
   return lines;
 }

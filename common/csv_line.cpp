@@ -70,6 +70,11 @@ CsvLine& CsvLine::real(float value, int decimals) {
   return *this;
 }
 
+CsvLine& CsvLine::value(std::string_view spelled) {
+  field(spelled);
+  return *this;
+}
+
 void CsvLine::field(std::string_view value) {
   if (!first_) line_ += ';';
   first_ = false;

@@ -27,6 +27,11 @@ class CsvLine {
   CsvLine& text(std::string_view value);
   // The value with `decimals` decimals (as F format writes it) and a comma.
   CsvLine& real(float value, int decimals);
+  // A value already spelled as the sheet is to read it (a number with a
+  // decimal comma, a date dd/mm/aaaa), quoted only where it must be.
+  CsvLine& value(std::string_view spelled);
+  // An empty field.
+  CsvLine& empty() { return value({}); }
 
   // The finished line, without a line terminator.
   const std::string& str() const { return line_; }

@@ -200,10 +200,10 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(0, 36), "Animal;Crotal;Sexo;Nacimiento;F;Padr");
   EXPECT_EQ(count(lines[0], ";"), 18u);
-  EXPECT_EQ(lines[1], "ES000000008;000008;Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
+  EXPECT_EQ(lines[1], "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
                       "\"E;\"\"5\xD1\";;\"E;\"\"5\xD1\";ES000000001;ES000000002;ES000000001;ES000000003;;;"
                       "ES000000001;ES000000003");
-  EXPECT_EQ(lines[2], "ES000000001;000001;Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
+  EXPECT_EQ(lines[2], "ES000000001;\"=\"\"000001\"\"\";Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ def geneaord(herd=HERD):
 # positions 2 to 15 (codes, 0 unknown).
 def line(code, sex, born, f, ancestors):
     t = tattoo(code)
-    return ";".join([t, t[-6:], sex, born, f] + [tattoo(a) if a else "" for a in ancestors])
+    # The crotal is all digits: written as a text formula, so a spreadsheet keeps its zeros.
+    crotal = '"=""%s"""' % t[-6:]
+    return ";".join([t, crotal, sex, born, f] + [tattoo(a) if a else "" for a in ancestors])
 
 
 NONE = [0] * 8

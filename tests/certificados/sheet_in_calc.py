@@ -9,8 +9,8 @@ imports a file of separated values in a Spanish locale (fields separated by
 ";", Windows-1252), saved as a flat OpenDocument sheet (.fods). Checks that
 every line is one row of 19 cells, the texts read back as written (Ñ, the ";"
 and the quote in one cell), F is a number (the decimal comma read as such)
-and the birth date a date, and an unknown ancestor is an empty cell. (A crotal
-of digits reads as a number, as Calc reads any column of digits.)
+and the birth date a date, a crotal of digits keeps its leading zeros as text,
+and an unknown ancestor is an empty cell.
 Without LibreOffice the test is skipped (exit 77), unless CI=true: then it fails.
 """
 import argparse, os, shutil, subprocess, sys, tempfile
@@ -104,8 +104,8 @@ def main():
          "Abuelo materno", "Abuela materna", "Padre del abuelo paterno", "Madre del abuelo paterno",
          "Padre de la abuela paterna", "Madre de la abuela paterna", "Padre del abuelo materno",
          "Madre del abuelo materno", "Padre de la abuela materna", "Madre de la abuela materna"],
-        [T3, 3.0, "Hembra", "date 2020-06-05", 0.0, T1, T2.rstrip()],
-        [T4, 4.0, "Macho", "date 2022-08-07", 0.25, T1, T3, None, None, T1, T2.rstrip()],
+        [T3, "000003", "Hembra", "date 2020-06-05", 0.0, T1, T2.rstrip()],
+        [T4, "000004", "Macho", "date 2022-08-07", 0.25, T1, T3, None, None, T1, T2.rstrip()],
     ]
     failures = []
     if len(rows) != len(want):
