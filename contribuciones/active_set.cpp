@@ -266,6 +266,20 @@ void ActiveSetSolver::solve(double weight) {
   }
 }
 
+bool ActiveSetSolver::settled_for_larger_weights() const {
+  const FreePoint rate = free_minimum(1.0, false);
+  for (double x : rate.x) {
+    if (std::fabs(x) > 1e-14) return false;
+  }
+  for (int j = 0; j < problem_.n; ++j) {
+    const int g = problem_.group[at(j)];
+    if (held_[at(j)] == Held::free || fixed_group_[at(g)]) continue;
+    const double growth = -problem_.merit[at(j)] + rate.nu[g];
+    if (held_[at(j)] == Held::lower ? growth < -1e-14 : growth > 1e-14) return false;
+  }
+  return true;
+}
+
 void ActiveSetSolver::line_in_weight(std::vector<double>& at_zero, std::vector<double>& slope) const {
   at_zero = c_;
   slope.assign(at(problem_.n), 0.0);

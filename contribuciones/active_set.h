@@ -43,6 +43,11 @@ class ActiveSetSolver {
   // c(weight) = at_zero + weight * slope (the held candidates in at_zero).
   void line_in_weight(std::vector<double>& at_zero, std::vector<double>& slope) const;
 
+  // True when the last solution stays the solution for every larger weight:
+  // it does not move with the weight (the free candidates' slope is 0) and
+  // no held candidate's multiplier turns to the wrong sign as the weight grows.
+  bool settled_for_larger_weights() const;
+
  private:
   struct FreePoint {
     std::vector<double> x;  // members() order

@@ -9,7 +9,7 @@ namespace contribuciones {
 
 namespace {
 
-constexpr int kWidenings = 120;
+constexpr int kWidenings = 60;
 constexpr int kHalvings = 200;
 
 double dot(const std::vector<double>& a, const std::vector<double>& b) {
@@ -70,6 +70,7 @@ CeilingOptimum best_merit_under(const ContributionProblem& problem, double ceili
       break;
     }
     low = {weight, solver.held()};
+    if (solver.settled_for_larger_weights()) break;
   }
   if (!met) return {solver.contributions(), low.weight, true, false, solver.steps()};
 
