@@ -73,6 +73,14 @@ std::string decimal_comma(double x, int decimals) {
   return digits;
 }
 
+// The candidates' indexes in code order (the boars and the sows together).
+std::vector<std::size_t> by_code(const SeasonContributions& season) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < season.rows.size(); ++i) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return season.rows[a] < season.rows[b]; });
+  return order;
+}
+
 char sex_of(const SeasonContributions& season, std::size_t i) { return season.group[i] == kBoars ? 'M' : 'F'; }
 
 std::vector<std::string> candidate_section(const SeasonContributions& season, const kinship::AnimalTable& table) {
@@ -80,12 +88,8 @@ std::vector<std::string> candidate_section(const SeasonContributions& season, co
       free_text("Candidatos con contribución, por código"_cp),
       heading({{2, "Animal"}, {14, "Sexo"}, {27, "F"}, {39, "c"}, {42, "Camadas"}, {55, "Mérito"_cp}}),
   };
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < season.rows.size(); ++i) {
-    if (season.c[i] > kShownContribution) order.push_back(i);
-  }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return season.rows[a] < season.rows[b]; });
-  for (std::size_t i : order) {
+  for (std::size_t i : by_code(season)) {
+    if (!(season.c[i] > kShownContribution)) continue;
     herd::RecordWriter out(kCandidateRow);
     out.text(table[season.rows[i]].tattoo)
         .text(std::string(1, sex_of(season, i)))
@@ -101,7 +105,7 @@ std::vector<std::string> candidate_section(const SeasonContributions& season, co
 std::vector<std::string> incomplete_section(const SeasonContributions& season, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {free_text("Candidatos usados con genealogía incompleta"_cp)};
   bool any = false;
-  for (std::size_t i = 0; i < season.rows.size(); ++i) {
+  for (std::size_t i : by_code(season)) {
     const kinship::Animal& animal = table[season.rows[i]];
     if (season.whole[i] == 0 || (animal.sire != 0 && animal.dam != 0)) continue;
     const char* missing = animal.sire == 0 && animal.dam == 0 ? "padre y madre desconocidos"
@@ -223,10 +227,7 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
 
 std::vector<std::string> csv_lines(const SeasonContributions& season, const kinship::AnimalTable& table) {
   std::vector<std::string> lines = {"Animal;Sexo;Contribución;Camadas"_cp};
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < season.rows.size(); ++i) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return season.rows[a] < season.rows[b]; });
-  for (std::size_t i : order) {
+  for (std::size_t i : by_code(season)) {
     const long long whole = season.planned ? season.whole[i] : 0;
     lines.push_back(without_trailing_blanks(table[season.rows[i]].tattoo) + ";" + sex_of(season, i) + ";" +
                     decimal_comma(season.planned ? season.c[i] : 0.0, kCsvDecimals) + ";" + std::to_string(whole));
