@@ -13,9 +13,9 @@ the programs (the unzipped Windows programs, run with --runner wine); then
 folder holding genea.txt and partos.txt.
 
 The chain: the pedigree step, matings (options 1 and 8), prolificacy,
-demography and the season's plan (told as missing when it is not there), then
-a second mating session, which must leave the first session's genea.res in
-historico/. --checks all adds: a missing program, a program ending with 16,
+demography, the season's contributions and its plan (the plan told as missing
+when it is not there), then a second mating session, which must leave the
+first session's genea.res in historico/. --checks all adds: a missing program, a program ending with 16,
 the problems of a faulty pedigree, end of input at the menu, every key of a
 chain given at once and, without a runner, Ctrl-C in a program.
 """
@@ -115,13 +115,17 @@ class Walk:
         session.answer(MENU, "9")
         session.answer(ENTER, "")
         session.wait_for(">> apareamientos ha terminado bien; ha escrito genea.res")
-        session.answer(MENU, "4")
+        session.answer(MENU, "5")
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien; ha escrito infopar.res")
-        session.answer(MENU, "5")
+        session.answer(MENU, "6")
         session.answer(ENTER, "")
         session.wait_for(">> demografia ha terminado bien; ha escrito demografia.res")
         session.answer(MENU, "3")
+        session.answer("Camadas de la temporada (Intro:", "")
+        session.answer(ENTER, "")
+        session.wait_for(">> contribuciones ha terminado bien; ha escrito")
+        session.answer(MENU, "4")
         if self.has_plan:
             session.answer(ENTER, "")
             session.wait_for(">> cubriciones ha terminado")
@@ -135,6 +139,7 @@ class Walk:
         by_hand(self.reference, hand, "apareamientos", "1\n8\n1\n%s\n9\n\n" % tattoo)
         by_hand(self.reference, hand, "prolificidad", "\n")
         by_hand(self.reference, hand, "demografia", "\n")
+        by_hand(self.reference, hand, "contribuciones", "\n\n")
         if self.has_plan and "cubriciones" in self.reference:
             by_hand(self.reference, hand, "cubriciones", "\n")
         self.same_files(data, hand, "after the chain")
@@ -178,9 +183,9 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-programa")
         copy_sample(self.sample, data)
         session = KeyboardSession(self.libro[:-1] + [os.path.join(lacking, "libro" + suffix)], cwd=data)
-        session.answer(MENU, "5")
+        session.answer(MENU, "6")
         session.wait_for(">> No se encuentra el programa demografia junto a libro")
-        session.answer(MENU, "4")  # the menu came back and works
+        session.answer(MENU, "5")  # the menu came back and works
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien")
         self.ended(session, "a missing program")
@@ -189,7 +194,7 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-partos")
         copy_sample(self.sample, data, names=("genea.txt",))
         session = self.session(data)
-        session.answer(MENU, "4")
+        session.answer(MENU, "5")
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado con un error grave (vea el mensaje de arriba); "
                          "no ha escrito ning\xfan fichero.")
@@ -234,7 +239,7 @@ class Walk:
         hand = os.path.join(self.work, "a-mano-teclas-de-una-vez")
         copy_sample(self.sample, data)
         copy_sample(self.sample, hand)
-        keys = "1\n\n\n" "2\n1\n9\n\n" "4\n\n" "5\n\n" "6\n\n"
+        keys = "1\n\n\n" "2\n1\n9\n\n" "5\n\n" "6\n\n" "7\n\n"
         done = subprocess.run(self.libro, cwd=data, input=keys.encode("cp1252"), capture_output=True, timeout=600)
         self.check(done.returncode == 0, "keys typed ahead: libro ended with %d" % done.returncode)
         for program in ("recodifica", "apareamientos", "prolificidad", "demografia"):
