@@ -21,6 +21,7 @@ chain given at once and, without a runner, Ctrl-C in a program.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -82,7 +83,9 @@ class Walk:
         return KeyboardSession(self.libro, cwd=folder)
 
     def ended(self, session, what):
-        session.answer(MENU, "6")
+        session.wait_for(MENU)
+        exits = re.findall(rb"(\d+) - SALIR", bytes(session.screen))
+        session.type_line(exits[-1].decode())
         session.answer(ENTER, "")
         status, screen, errors = session.finish()
         self.check(status == 0, "%s: libro ended with %d; errors: %r" % (what, status, errors[-500:]))
