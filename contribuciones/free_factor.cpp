@@ -49,7 +49,7 @@ void FreeFactor::remove(int position) {
   for (int j = position; j + 1 < m; ++j) {
     const double a = at(j, j);
     const double b = at(j, j + 1);
-    const double r = std::hypot(a, b);
+    const double r = std::sqrt(a * a + b * b);  // sqrt is exact to the bit everywhere; hypot need not be
     const double cs = a / r;
     const double sn = b / r;
     for (int i = j; i + 1 < m; ++i) {
