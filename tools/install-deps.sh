@@ -11,7 +11,8 @@ command -v strace >/dev/null || missing+=(strace)  # the test of the order of th
 command -v chromium >/dev/null || missing+=(chromium)
 command -v chromedriver >/dev/null || missing+=(chromium-driver)
 [ -d /usr/lib/python3/dist-packages/selenium ] || missing+=(python3-selenium)
-# cubriciones' plans are checked against SciPy's exact integer programs.
+# cubriciones' plans are checked against SciPy's exact integer programs, contribuciones'
+# contributions against its SLSQP.
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
