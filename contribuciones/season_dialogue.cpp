@@ -1,5 +1,6 @@
 #include "contribuciones/season_dialogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr double kDefaultRatePercent = 1.0;
 constexpr std::size_t kLongestNumber = 12;
+// More litters than any season has; it keeps 2K c in 1e-9 parts well inside 64 bits.
+constexpr long long kMostSeasonLitters = 1000000;
 
 std::string trimmed(const std::string& text) {
   const std::size_t start = text.find_first_not_of(" \t");
@@ -48,16 +51,17 @@ std::optional<double> typed_number(const std::string& reply, bool whole) {
 }
 
 long long ask_litters(herd::Console& console, long long suggested, long long most) {
+  most = most < 0 ? kMostSeasonLitters : std::min(most, kMostSeasonLitters);
+  suggested = std::min(suggested, most);
   for (;;) {
     console.say("Camadas de la temporada (Intro: " + std::to_string(suggested) + ") ?");
     const std::string reply = console.read_reply();
     if (trimmed(reply).empty()) return suggested;
     const std::optional<double> value = typed_number(reply, true);
     if (!value) not_a_number(reply);
-    if (*value >= 1.0 && (most < 0 || *value <= static_cast<double>(most))) return static_cast<long long>(*value);
-    console.say(most < 0 ? std::string(">> Escriba un número de camadas de 1 en adelante."_cp)
-                         : ">> Escriba un número de camadas del 1 al "_cp + std::to_string(most) +
-                               " (lo más que admiten las cerdas y los verracos)."_cp);
+    if (*value >= 1.0 && *value <= static_cast<double>(most)) return static_cast<long long>(*value);
+    console.say(">> Escriba un número de camadas del 1 al "_cp + std::to_string(most) +
+                " (lo más que admiten las cerdas y los verracos)."_cp);
   }
 }
 

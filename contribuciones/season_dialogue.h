@@ -1,6 +1,6 @@
 // The two questions of the run, at the keyboard:
 //   the season's litters K, "Intro" taking the number of sows (at most what
-//   the bounds allow);
+//   the bounds allow, and at most a million);
 //   with merits, the inbreeding rate per generation in %, "Intro" taking 1 %
 //   (the usual floor of Ne = 50), with a decimal point or comma.
 // A reply out of range is said and asked again; a reply that is not a number,

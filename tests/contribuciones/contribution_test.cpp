@@ -290,6 +290,43 @@ TEST(BruteForce, EveryActiveSetOfTinyHerds) {
   }
 }
 
+TEST(BruteForce, HerdsOfTiesAndCornersBoundedOnBothSides) {
+  // Founders (H = I between them) and full sibs of one pair: many candidates
+  // alike, equal merits, whole-litter bounds on every candidate and K near
+  // the room, so that the minimum often sits on a corner of the bounds.
+  std::mt19937 rng(17);
+  std::vector<Animal> herd(14);
+  for (int i = 4; i < 9; ++i) herd[static_cast<std::size_t>(i)] = {0, 1};
+  herd[9] = herd[10] = {4, 2};
+  for (int round = 0; round < 200; ++round) {
+    std::vector<int> chosen, group;
+    std::vector<long long> most;
+    std::vector<double> merit;
+    std::vector<int> pool = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    std::shuffle(pool.begin(), pool.end(), rng);
+    long long room[kGroups] = {0, 0};
+    for (int k = 0; k < 6; ++k) {
+      chosen.push_back(pool[static_cast<std::size_t>(k)]);
+      group.push_back(k < 3 ? kBoars : kSows);
+      most.push_back(1 + static_cast<long long>(rng() % 3));
+      room[group.back()] += most.back();
+      merit.push_back(round % 2 == 0 ? 0.0 : static_cast<double>(rng() % 2));
+    }
+    const long long litters = std::max<long long>(1, std::min(room[0], room[1]) - static_cast<long long>(rng() % 2));
+    const auto p = problem_of(herd, chosen, group, most, litters, merit);
+    const double weight = round % 2 == 0 ? 0.0 : 0.05;
+    const std::vector<double> want = brute_force(p, weight);
+    const std::vector<double> got =
+        weight == 0.0 ? least_coancestry(p).c : best_merit_under(p, coancestry(p, want)).c;
+    // Only the coancestry and merit of a tie need be the same: compare the objective.
+    EXPECT_NEAR(objective(p, got, weight), objective(p, want, weight), 1e-12) << "round " << round;
+    if (weight == 0.0) {
+      expect_near_all(got, want, 1e-9);
+      EXPECT_LT(largest_kkt_residual(p, got, 0.0, std::nullopt), 1e-12) << "round " << round;
+    }
+  }
+}
+
 TEST(Optimality, RandomHerdsMeetEveryCondition) {
   std::mt19937 rng(23);
   for (int round = 0; round < 30; ++round) {
