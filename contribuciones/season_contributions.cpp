@@ -44,8 +44,12 @@ ContributionProblem problem_of(const Candidates& candidates, const kinship::Rela
   std::vector<long long> most;
   std::vector<double> merit;
   std::vector<int> rows;
-  for (const Candidate& c : candidates.boars) group.push_back(kBoars), most.push_back(c.most), merit.push_back(c.merit), rows.push_back(c.row);
-  for (const Candidate& c : candidates.sows) group.push_back(kSows), most.push_back(c.most), merit.push_back(c.merit), rows.push_back(c.row);
+  for (const Candidate* c : in_order(candidates)) {
+    group.push_back(group.size() < candidates.boars.size() ? kBoars : kSows);
+    most.push_back(c->most);
+    merit.push_back(c->merit);
+    rows.push_back(c->row);
+  }
   set_candidates(problem, std::move(group), std::move(most), std::move(merit), litters);
   const std::size_t n = rows.size();
   problem.h.resize(n * n);
