@@ -226,7 +226,8 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
 }
 
 std::vector<std::string> csv_lines(const SeasonContributions& season, const kinship::AnimalTable& table) {
-  std::vector<std::string> lines = {"Animal;Sexo;Contribución;Camadas"_cp};
+  std::vector<std::string> lines;
+  lines.emplace_back("Animal;Sexo;Contribución;Camadas"_cp);
   for (std::size_t i : by_code(season)) {
     const long long whole = season.planned ? season.whole[i] : 0;
     lines.push_back(without_trailing_blanks(table[season.rows[i]].tattoo) + ";" + sex_of(season, i) + ";" +
