@@ -13,11 +13,10 @@ command -v chromedriver >/dev/null || missing+=(chromium-driver)
 [ -d /usr/lib/python3/dist-packages/selenium ] || missing+=(python3-selenium)
 # certificados.html is printed to PDF; its pages are counted and read with poppler-utils.
 command -v pdfinfo >/dev/null || missing+=(poppler-utils)
-# certificados.csv is opened in LibreOffice Calc, headless.
-command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
-# cubriciones' plans are checked against SciPy's exact integer programs.
+# cubriciones' plans are checked against SciPy's exact integer programs, contribuciones'
+# contributions against its SLSQP.
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
-# cubriciones.csv is opened in LibreOffice Calc, headless, and its cells read back.
+# cubriciones.csv and certificados.csv are opened in LibreOffice Calc, headless, and their cells read back.
 command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)

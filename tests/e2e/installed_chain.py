@@ -18,6 +18,7 @@ CHAIN = [("ordena", b"\n", ["geneaord.txt"]),
          ("apareamientos", b"9\n\n", ["genea.res"]),
          ("prolificidad", b"\n", ["infopar.res"]),
          ("demografia", b"\n", ["demografia.res"]),
+         ("contribuciones", b"\n\n", ["contribuciones.res", "contribuciones.csv", "cubriciones.txt"]),
          ("cubriciones", b"\n", ["cubriciones.res", "cubriciones.csv"]),
          ("certificados", b"\n", ["certificados.html", "certificados.csv"])]
 

@@ -324,10 +324,34 @@ def cubriciones_cases():
     return out
 
 
+def contribuciones_cases():
+    """contribuciones.txt, the optional list, as hostile as the first input; the two questions.
+    (An earlier cubriciones.txt, which the run replaces, is an end-to-end case.)"""
+    pedigree = {"genea.dat": lines(sample("contribuciones"))}
+    listed = [b"ES000000001  1  2,5", b"ES000000003  1", b"ES000000006  3  -1.25"]
+    huge_merit = [b"ES000000001  1  " + b"9" * 15 + b".5", b"ES000000004  999999999  1e5"]
+    out = [Case("contribuciones", "contribuciones.txt of binary garbage",
+                dict(pedigree, **{"contribuciones.txt": garbage(4, 3000)}), status=0),
+           Case("contribuciones", "contribuciones.txt with a 1 MB line",
+                dict(pedigree, **{"contribuciones.txt": lines(listed + [b"ES000000002  1" + b" " * (1 << 20) + b"x"])}),
+                keyboard=b"\n\n\n", status=0),
+           Case("contribuciones", "6000-line contribuciones.txt",
+                dict(pedigree, **{"contribuciones.txt": lines([b"ES000000001  1"] * 6000)}), status=0,
+                notice=("5000", "contribuciones.txt")),
+           Case("contribuciones", "numbers at the edge of contribuciones.txt",
+                dict(pedigree, **{"contribuciones.txt": lines(huge_merit)}), keyboard=b"\n\n\n", status=0),
+           Case("contribuciones", "keyboard ends at the rate",
+                dict(pedigree, **{"contribuciones.txt": lines(listed)}), keyboard=b"\n", status=16,
+                names=["teclado"], fault=("se ha acabado",)),
+           Case("contribuciones", "litters reply too long", dict(pedigree), keyboard=b"7" * (1 << 20) + b"\n",
+                status=16, names=["teclado"], fault=("no es un n\u00famero",))]
+    return out
+
+
 EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
                "apareamientos": lambda: apareamientos_cases() + [parents_after_offspring("apareamientos", "GENEA.DAT")],
-               "prolificidad": prolificidad_cases, "cubriciones": cubriciones_cases,
-               "certificados": certificados_cases}
+               "prolificidad": prolificidad_cases, "contribuciones": contribuciones_cases,
+               "cubriciones": cubriciones_cases, "certificados": certificados_cases}
 
 
 # ---- hostile conditions: the system around the run -------------------------------------------

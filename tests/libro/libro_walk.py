@@ -13,8 +13,8 @@ the programs (the unzipped Windows programs, run with --runner wine); then
 folder holding genea.txt and partos.txt.
 
 The chain: the pedigree step, matings (options 1 and 8), prolificacy,
-demography, the season's plan (told as missing when it is not there) and the
-pedigree certificates (when they are there), then
+demography, the season's contributions and its plan (the plan told as missing
+when it is not there), the pedigree certificates (when they are there), then
 a second mating session, which must leave the first session's genea.res in
 historico/. --checks all adds: a missing program, a program ending with 16,
 the problems of a faulty pedigree, end of input at the menu, every key of a
@@ -22,6 +22,7 @@ chain given at once and, without a runner, Ctrl-C in a program.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -118,7 +119,7 @@ class Walk:
         session.answer(ENTER, "")  # recodifica
         session.wait_for(">> recodifica ha terminado bien; ha escrito genea.dat")
         session.wait_for(">> infogen.res no se\xf1ala ning\xfan problema")
-        session.answer(MENU, "2")
+        session.answer(MENU, choice("apareamientos"))
         session.answer(MENU, "1")
         session.answer(MENU, "8")
         session.answer("Identificar animales por crotal (0) o tatuaje(1) ?", "1")
@@ -126,13 +127,17 @@ class Walk:
         session.answer(MENU, "9")
         session.answer(ENTER, "")
         session.wait_for(">> apareamientos ha terminado bien; ha escrito genea.res")
-        session.answer(MENU, "4")
+        session.answer(MENU, choice("prolificidad"))
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien; ha escrito infopar.res")
-        session.answer(MENU, "5")
+        session.answer(MENU, choice("demografia"))
         session.answer(ENTER, "")
         session.wait_for(">> demografia ha terminado bien; ha escrito demografia.res")
-        session.answer(MENU, "3")
+        session.answer(MENU, choice("contribuciones"))
+        session.answer("Camadas de la temporada (Intro:", "")
+        session.answer(ENTER, "")
+        session.wait_for(">> contribuciones ha terminado bien; ha escrito")
+        session.answer(MENU, choice("cubriciones"))
         if self.has_plan:
             session.answer(ENTER, "")
             session.wait_for(">> cubriciones ha terminado")
@@ -150,6 +155,7 @@ class Walk:
         by_hand(self.reference, hand, "apareamientos", "1\n8\n1\n%s\n9\n\n" % tattoo)
         by_hand(self.reference, hand, "prolificidad", "\n")
         by_hand(self.reference, hand, "demografia", "\n")
+        by_hand(self.reference, hand, "contribuciones", "\n\n")
         if self.has_plan and "cubriciones" in self.reference:
             by_hand(self.reference, hand, "cubriciones", "\n")
         if self.has_certificates and "certificados" in self.reference:
@@ -159,7 +165,7 @@ class Walk:
         first_report = open(os.path.join(data, "genea.res"), "rb").read()
 
         session = self.session(data)
-        session.answer(MENU, "2")
+        session.answer(MENU, choice("apareamientos"))
         session.wait_for(">> Copia de los ficheros anteriores en historico")
         session.answer(MENU, "2")
         session.answer(MENU, "9")
@@ -195,9 +201,9 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-programa")
         copy_sample(self.sample, data)
         session = KeyboardSession(self.libro[:-1] + [os.path.join(lacking, "libro" + suffix)], cwd=data)
-        session.answer(MENU, "5")
+        session.answer(MENU, choice("demografia"))
         session.wait_for(">> No se encuentra el programa demografia junto a libro")
-        session.answer(MENU, "4")  # the menu came back and works
+        session.answer(MENU, choice("prolificidad"))  # the menu came back and works
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien")
         self.ended(session, "a missing program")
@@ -206,7 +212,7 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-partos")
         copy_sample(self.sample, data, names=("genea.txt",))
         session = self.session(data)
-        session.answer(MENU, "4")
+        session.answer(MENU, choice("prolificidad"))
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado con un error grave (vea el mensaje de arriba); "
                          "no ha escrito ning\xfan fichero.")
@@ -238,7 +244,7 @@ class Walk:
         session.answer(ENTER, "")
         session.answer(ENTER, "")
         session.wait_for(">> infogen.res no se\xf1ala ning\xfan problema")
-        session.answer(MENU, "2")
+        session.answer(MENU, choice("apareamientos"))
         session.wait_for(MENU)  # apareamientos waits at its menu
         session.interrupt()
         session.wait_for(">> apareamientos se ha interrumpido antes de terminar")
@@ -251,7 +257,8 @@ class Walk:
         hand = os.path.join(self.work, "a-mano-teclas-de-una-vez")
         copy_sample(self.sample, data)
         copy_sample(self.sample, hand)
-        keys = "1\n\n\n" "2\n1\n9\n\n" "4\n\n" "5\n\n" + QUIT + "\n\n"
+        keys = ("1\n\n\n" + choice("apareamientos") + "\n1\n9\n\n" + choice("prolificidad") + "\n\n" +
+                choice("demografia") + "\n\n" + QUIT + "\n\n")
         done = subprocess.run(self.libro, cwd=data, input=keys.encode("cp1252"), capture_output=True, timeout=600)
         self.check(done.returncode == 0, "keys typed ahead: libro ended with %d" % done.returncode)
         for program in ("recodifica", "apareamientos", "prolificidad", "demografia"):

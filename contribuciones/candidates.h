@@ -1,0 +1,53 @@
+// The candidates of the season: the active animals of genea.dat of sex M
+// (boars) or F (sows), in code order.
+//
+// Each sow may have at most 1 litter and each boar any number, unless
+// contribuciones.txt (found whatever its letter case) says otherwise: one
+// line per animal, the tattoo in columns 1-11, then, after blanks or a tab,
+// the most litters (0 leaves the animal out) and, if wished, a merit (a real
+// number, with a decimal point or comma). An animal it does not name keeps
+// its bound and has merit 0. A line that does not read, names no candidate,
+// gives a negative number or repeats an animal is not used and is reported
+// with its number; lines that are blank are passed over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/input_file.h"
+#include "kinship/animal_table.h"
+
+namespace contribuciones {
+
+inline constexpr const char* kListFileName = "contribuciones.txt";
+
+struct Candidate {
+  int row = 0;          // row of genea.dat
+  long long most = -1;  // the most litters; -1 for no bound
+  double merit = 0.0;
+};
+
+struct UnusedLine {
+  long line = 0;
+  std::string tattoo;  // the line's first 11 characters, as written
+  std::string reason;
+};
+
+struct Candidates {
+  bool from_list = false;
+  std::vector<Candidate> boars;    // code order
+  std::vector<Candidate> sows;     // code order
+  std::vector<UnusedLine> unused;  // line order
+  // Some candidate has a merit other than 0.
+  bool with_merits() const;
+};
+
+Candidates all_candidates(const kinship::AnimalTable& table);
+// The candidates with the bounds and merits of contribuciones.txt.
+Candidates listed_candidates(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console);
+
+// True when the folder holds contribuciones.txt (in any letter case).
+bool list_exists();
+
+}  // namespace contribuciones

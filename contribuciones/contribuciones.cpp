@@ -1,0 +1,109 @@
+#include "contribuciones/contribuciones.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/code_page_text.h"
+#include "common/file_names.h"
+#include "common/free_line.h"
+#include "common/input_file.h"
+#include "common/output_file.h"
+#include "common/report_sink.h"
+#include "contribuciones/candidates.h"
+#include "contribuciones/contribution_report.h"
+#include "contribuciones/season_contributions.h"
+#include "contribuciones/season_dialogue.h"
+#include "kinship/animal_table.h"
+#include "kinship/relationship_matrix.h"
+
+namespace contribuciones {
+
+namespace {
+
+constexpr std::string_view kBanner[] = {
+    "************************************",
+    "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *",
+    "*  CONTRIBUCIONES DE LA TEMPORADA  *",
+    "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *",
+    "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]",
+    "                     (revisado-2010)",
+};
+
+inline constexpr const char* kMatingList = "cubriciones.txt";
+inline constexpr const char* kEarlierMatingList = "cubriciones_anterior.txt";
+
+// The bytes of the cubriciones.txt the folder holds, if any.
+std::optional<std::string> earlier_mating_list() {
+  const std::string name = herd::resolve_file_name(kMatingList);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(name, error)) return std::nullopt;
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_all(herd::OutputFile& file, herd::Console& console, const std::vector<std::string>& lines) {
+  herd::ReportSink sink(file, console);
+  sink.write(lines);
+}
+
+}  // namespace
+
+void run(herd::Console& console) {
+  console.say(kBanner);
+
+  herd::InputFile genea("genea.dat");
+  const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
+  std::optional<herd::InputFile> list;
+  if (list_exists()) list.emplace(kListFileName);
+  const std::optional<std::string> earlier = earlier_mating_list();
+  herd::OutputFile report("contribuciones.res", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile spreadsheet("contribuciones.csv", herd::OutputFile::Mode::replace_at_end);
+  herd::OutputFile mating_list(kMatingList, herd::OutputFile::Mode::replace_at_end);
+  std::optional<herd::OutputFile> kept;
+  if (earlier) kept.emplace(kEarlierMatingList, herd::OutputFile::Mode::replace_at_end);
+  console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
+
+  Candidates candidates = list ? listed_candidates(table, *list, console) : all_candidates(table);
+  for (const UnusedLine& unused : candidates.unused) console.line(unused_notice(unused));
+  const auto boars = static_cast<long long>(candidates.boars.size());
+  const auto sows = static_cast<long long>(candidates.sows.size());
+  console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
+
+  SeasonChoice choice;
+  if (boars > 0 && sows > 0) {
+    const long long most = most_litters(candidates);
+    choice.litters = ask_litters(console, most < 0 ? sows : std::min(sows, most), most);
+    if (candidates.with_merits()) choice.rate = ask_rate(console);
+    console.line(herd::FreeLine().text("Calculando las contribuciones de").integer(boars + sows).text("candidatos..."));
+  } else {
+    console.say(boars == 0 ? "No hay verracos candidatos: no hay plan." : "No hay cerdas candidatas: no hay plan.");
+  }
+  console.flush();
+
+  const kinship::RelationshipMatrix matrix(table);
+  const SeasonContributions season = plan_contributions(std::move(candidates), table, matrix, choice);
+
+  write_all(report, console, report_lines(season, table));
+  write_all(spreadsheet, console, csv_lines(season, table));
+  write_all(mating_list, console, mating_list_lines(season, table));
+  if (kept) {
+    kept->write_bytes(*earlier);
+    herd::commit_together({&report, &spreadsheet, &*kept, &mating_list});
+  } else {
+    herd::commit_together({&report, &spreadsheet, &mating_list});
+  }
+  if (season.planned && season.rate && !season.reachable) console.line(goal_line(season));
+  herd::ReportSink screen(report, console);
+  screen.show(summary_lines(season));
+}
+
+}  // namespace contribuciones

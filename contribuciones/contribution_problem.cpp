@@ -1,0 +1,63 @@
+#include "contribuciones/contribution_problem.h"
+
+namespace contribuciones {
+
+void set_candidates(ContributionProblem& problem, std::vector<int> group, std::vector<long long> most,
+                    std::vector<double> merit, long long litters) {
+  problem.n = static_cast<int>(group.size());
+  problem.group = std::move(group);
+  problem.most = std::move(most);
+  problem.merit = std::move(merit);
+  problem.litters = litters;
+  problem.upper.clear();
+  for (long long m : problem.most) {
+    problem.upper.push_back(m < 0 ? kNoBound : static_cast<double>(m) / (2.0 * static_cast<double>(litters)));
+  }
+}
+
+bool group_at_capacity(const ContributionProblem& problem, int group) {
+  long long sum = 0;
+  for (int i = 0; i < problem.n; ++i) {
+    if (problem.group[static_cast<std::size_t>(i)] != group) continue;
+    if (problem.most[static_cast<std::size_t>(i)] < 0) return false;
+    sum += problem.most[static_cast<std::size_t>(i)];
+  }
+  return sum == problem.litters;
+}
+
+long long most_season_litters(const std::vector<int>& group, const std::vector<long long>& most) {
+  long long best = -1;
+  for (int g = 0; g < kGroups; ++g) {
+    long long sum = 0;
+    bool bounded = true;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      if (group[i] != g) continue;
+      if (most[i] < 0) bounded = false;
+      else sum += most[i];
+    }
+    if (bounded && (best < 0 || sum < best)) best = sum;
+  }
+  return best;
+}
+
+std::vector<double> times_h(const ContributionProblem& problem, const std::vector<double>& c) {
+  std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
+  for (int i = 0; i < problem.n; ++i) {
+    const float* row = problem.row(i);
+    double sum = 0.0;
+    for (int j = 0; j < problem.n; ++j) {
+      if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
+    }
+    out[static_cast<std::size_t>(i)] = sum;
+  }
+  return out;
+}
+
+double coancestry(const ContributionProblem& problem, const std::vector<double>& c) {
+  const std::vector<double> hc = times_h(problem, c);
+  double sum = 0.0;
+  for (int i = 0; i < problem.n; ++i) sum += c[static_cast<std::size_t>(i)] * hc[static_cast<std::size_t>(i)];
+  return 0.5 * sum;
+}
+
+}  // namespace contribuciones
