@@ -24,7 +24,7 @@ std::string animal_out_of_order_text(const AnimalOutOfOrder& animal) {
                      (tattoo.empty() ? std::string(" (tatuaje en blanco)") : " (tatuaje " + tattoo + ")") +
                      ": nacido en " + std::to_string(animal.year);
   if (animal.line == 1) {
-    text += ", antes de " + std::to_string(kFirstBirthYear) + ", el primer año que se admite";
+    text += ", antes de " + std::to_string(kFirstBirthYear) + ", el primer año que se admite"_cp;
   } else {
     text += ", después de un animal nacido en "_cp + std::to_string(animal.previous_year) + " en la línea anterior"_cp;
   }
