@@ -13,6 +13,7 @@ command -v chromedriver >/dev/null || missing+=(chromium-driver)
 [ -d /usr/lib/python3/dist-packages/selenium ] || missing+=(python3-selenium)
 # cubriciones' plans are checked against SciPy's exact integer programs.
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
+[ -x /usr/bin/time ] || missing+=(time)  # peak memory in bench/long_lists
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
 for extra in "$@"; do
