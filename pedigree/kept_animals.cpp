@@ -211,7 +211,7 @@ std::string kept_animals_notice(const KeptAnimals& kept, std::size_t room) {
     text += " (entre ellos, ";
     text += animals(kept.active_left_out, "animal activo", "animales activos") + ")";
   }
-  text += ". Enlaces con padre o madre cortados: " + count(kept.links_cut) + ".";
+  text += ". Padres o madres cortados en la genealogía de los activos: "_cp + count(kept.links_cut) + ".";
   if (kept.active_cut_short > 0) {
     text += " ";
     text += animals(kept.active_cut_short, "animal activo queda", "animales activos quedan") +

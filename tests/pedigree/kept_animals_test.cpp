@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page_text.h"
+
 namespace pedigree {
 namespace {
 
@@ -88,7 +90,7 @@ TEST(KeptAnimalsTest, WhenThePedigreesOverflowTheNearestAncestorsGoFirst) {
   EXPECT_EQ(kept.active_cut_short, 2u);
   std::string notice = kept_animals_notice(kept, 6);
   EXPECT_NE(notice.find("Quedan fuera 2, escritos en genea_no_incluidos.txt"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("Enlaces con padre o madre cortados: 3."), std::string::npos) << notice;
+  EXPECT_NE(notice.find("Padres o madres cortados en la genealogía de los activos: 3."_cp), std::string::npos) << notice;
   EXPECT_NE(notice.find("2 animales activos quedan con la genealog"), std::string::npos) << notice;
 }
 
