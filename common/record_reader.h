@@ -34,6 +34,9 @@ class RecordReader {
   std::int64_t int64();
   float real();
 
+  // The line being decoded, without its terminator.
+  std::string_view line() const { return line_; }
+
  private:
   std::string_view next_field(FieldKind kind, const FieldDescriptor** descriptor);
   std::int64_t integer(std::int64_t low, std::int64_t high);

@@ -15,8 +15,10 @@
 #include "common/free_line.h"
 #include "common/program_run.h"
 #include "common/version.h"
+#include "libro/empty_inputs.h"
 #include "libro/historico.h"
 #include "libro/pedigree_problems.h"
+#include "libro/pedigree_step_notes.h"
 #include "libro/suite_programs.h"
 #include "libro/written_files.h"
 
@@ -187,7 +189,14 @@ void show_pedigree_problems(herd::Console& console) {
                  " antes de continuar.");
     return;
   }
+  bool cut_short = show_animals_left_out(console);
   if (found.problems.empty()) {
+    if (show_when_no_animal_was_coded(console)) return;
+    if (cut_short) {
+      console.say(">> infogen.res no señala ningún problema, pero hay animales activos con la genealogía incompleta"_cp
+                  " (vea el aviso de arriba): sus consanguinidades y parentescos salen más bajos de lo que son."_cp);
+      return;
+    }
     console.say(">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
     return;
   }
@@ -205,9 +214,13 @@ void show_pedigree_problems(herd::Console& console) {
 }
 
 void run_choice(herd::Console& console, const fs::path& programs_folder, const MenuChoice& choice) {
+  if (refuse_empty_first_input(console, choice.programs)) return;
   if (!keep_earlier_reports(console, choice.programs)) return;
   for (std::string_view program : choice.programs) {
-    if (!run_program_of_suite(console, programs_folder, program)) return;
+    if (!run_program_of_suite(console, programs_folder, program)) {
+      if (program == "recodifica") show_animal_out_of_order(console);
+      return;
+    }
   }
   if (choice.programs.back() == "recodifica") show_pedigree_problems(console);
 }

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "pedigree/text_pedigree_record.h"
+#include "pedigree/kept_animals.h"
 
 namespace ordena {
 
-struct DatedRecord {
-  pedigree::TextPedigreeRecord record;
-  std::int32_t day_number = 0;
-};
+// A record with the day number of its birth date.
+using DatedRecord = pedigree::DatedPedigreeRecord;
 
 // Ascending day number; records of the same day keep their order.
 void sort_by_birth_date(std::vector<DatedRecord>& animals);

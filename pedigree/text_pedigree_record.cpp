@@ -15,15 +15,19 @@ std::int32_t birth_day_number(const TextPedigreeRecord& record, herd::Console& c
 std::optional<TextPedigreeRecord> read_text_pedigree_record(herd::InputFile& file) {
   auto in = file.read_record(kTextPedigreeLayout);
   if (!in) return std::nullopt;
+  return decode_text_pedigree_record(*in);
+}
+
+TextPedigreeRecord decode_text_pedigree_record(herd::RecordReader& in) {
   TextPedigreeRecord record;
-  record.tattoo = in->text(kTattooLength);
-  record.sire = in->text(kTattooLength);
-  record.dam = in->text(kTattooLength);
-  record.birth_day = in->int64();
-  record.birth_month = in->int64();
-  record.birth_year = in->int64();
-  record.status = in->text(1)[0];
-  record.sex = in->text(1)[0];
+  record.tattoo = in.text(kTattooLength);
+  record.sire = in.text(kTattooLength);
+  record.dam = in.text(kTattooLength);
+  record.birth_day = in.int64();
+  record.birth_month = in.int64();
+  record.birth_year = in.int64();
+  record.status = in.text(1)[0];
+  record.sex = in.text(1)[0];
   return record;
 }
 

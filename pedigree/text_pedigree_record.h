@@ -50,6 +50,8 @@ std::int32_t birth_day_number(const TextPedigreeRecord& record, herd::Console& c
 // The next record of the file; nothing at end of file. A field error throws
 // herd::FatalError naming the file and the line.
 std::optional<TextPedigreeRecord> read_text_pedigree_record(herd::InputFile& file);
+// The same for a line already taken from the file with read_record.
+TextPedigreeRecord decode_text_pedigree_record(herd::RecordReader& in);
 
 // The record's line, without its line terminator.
 std::string text_pedigree_line(const TextPedigreeRecord& record);

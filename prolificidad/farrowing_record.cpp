@@ -1,6 +1,8 @@
 #include "prolificidad/farrowing_record.h"
 
-#include "common/record_limit.h"
+#include "common/code_page_text.h"
+#include "common/cr_only_lines.h"
+#include "common/fatal_error.h"
 
 namespace prolificidad {
 
@@ -17,12 +19,16 @@ FarrowingRecord decode_farrowing(herd::RecordReader& in) {
 
 std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console) {
   std::vector<FarrowingRecord> records;
-  herd::read_up_to_limit(file, console, [&] {
-    auto in = file.read_record(kFarrowingLayout);
-    if (!in) return false;
+  while (auto in = file.read_record(kFarrowingLayout)) {
+    if (records.size() == kLongestFile) {
+      throw herd::FatalError("Error: el fichero " + file.name() +
+                             " tiene más de 1.000.000 de líneas; prolificidad lee como mucho 1.000.000 de partos."_cp);
+    }
+    if (file.line_number() == 1 && herd::ends_lines_with_cr_alone(in->line())) {
+      herd::notice_cr_only_lines(console, file.name(), "partos");
+    }
     records.push_back(decode_farrowing(*in));
-    return true;
-  });
+  }
   return records;
 }
 

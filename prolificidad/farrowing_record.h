@@ -30,9 +30,13 @@ struct FarrowingRecord {
 
 FarrowingRecord decode_farrowing(herd::RecordReader& in);
 
-// The records of the file in file order, at most herd::kMaxRecords of them; the
-// lines after the last one taken are ignored with one notice. A field that is
-// not a number throws herd::FatalError.
+// The longest partos.txt that is read.
+inline constexpr std::size_t kLongestFile = 1'000'000;
+
+// Every record of the file in file order (prolificidad/whole_sows.h chooses
+// among them when they are more than the record limit). A field that is not
+// a number, or more than kLongestFile lines, throws herd::FatalError; lines
+// ended by CR alone are read as one record, with a notice.
 std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console);
 
 // A sire field of 15 blanks, or "0" and 14 blanks, names no sire.

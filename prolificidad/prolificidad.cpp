@@ -12,6 +12,8 @@
 #include "prolificidad/report.h"
 #include "prolificidad/sow_index.h"
 #include "prolificidad/sow_table.h"
+#include "prolificidad/whole_sows.h"
+#include "common/record_limit.h"
 
 namespace prolificidad {
 
@@ -28,6 +30,17 @@ constexpr std::string_view kBanner[] = {
 };
 
 
+// The farrowings evaluated: all of them up to the record limit; past it,
+// whole sows, with one notice.
+std::vector<FarrowingRecord> farrowings_evaluated(herd::InputFile& partos, herd::Console& console) {
+  std::vector<FarrowingRecord> records = read_farrowings(partos, console);
+  const auto room = static_cast<std::size_t>(herd::kMaxRecords);
+  if (records.size() <= room) return records;
+  KeptFarrowings kept = keep_whole_sows(std::move(records), room);
+  console.notice(whole_sows_notice(kept, room));
+  return std::move(kept.records);
+}
+
 void show_mean(herd::Console& console, std::string_view text, float mean) {
   console.line(herd::FreeLine().text(text).real(mean));
 }
@@ -39,7 +52,7 @@ void run(herd::Console& console) {
   herd::InputFile partos(kFarrowingFile);
   herd::OutputFile infopar(kReportFile, herd::OutputFile::Mode::replace_at_end);
   herd::ReportSink report(infopar, console);
-  std::vector<FarrowingRecord> records = read_farrowings(partos, console);
+  std::vector<FarrowingRecord> records = farrowings_evaluated(partos, console);
 
   std::vector<Sow> sows = gather_sows(records);
   compute_sow_means(sows);

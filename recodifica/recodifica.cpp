@@ -41,16 +41,17 @@ constexpr std::string_view kStars = "*******************************************
 
 // The list is refused: the outputs are left empty and the run fails, so that
 // a script running the chain stops here.
-[[noreturn]] void refuse_unsorted(herd::Console& console, herd::OutputFile& coded,
-                                  herd::OutputFile& report) {
+[[noreturn]] void refuse_unsorted(herd::Console& console, const pedigree::AnimalOutOfOrder& first,
+                                  herd::OutputFile& coded, herd::OutputFile& report) {
   for (std::string_view text : {std::string_view(" "), kStars,
                                 std::string_view("OJO: Animales no ordenados por fecha nacimiento !!!!"),
                                 kStars, std::string_view(" ")}) {
     console.line(herd::FreeLine().text(text));
   }
   herd::commit_together({&coded, &report});
-  throw herd::FatalError("geneaord.txt: animales no ordenados por fecha de nacimiento; "
-                         "genea.dat e infogen.res quedan vacíos"_cp);
+  throw herd::FatalError(pedigree::animal_out_of_order_text(first) +
+                         ": animales no ordenados por fecha de nacimiento; genea.dat e infogen.res quedan vacíos."_cp
+                         " Corrija la fecha de ese animal en genea.txt y vuelva a ejecutar ordena.");
 }
 
 std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Console& console) {
@@ -105,7 +106,7 @@ void run(herd::Console& console) {
   herd::OutputFile report_file("infogen.res", herd::OutputFile::Mode::replace_at_end);
 
   SortedPedigree pedigree = read_sorted_pedigree(sorted, console);
-  if (!pedigree.in_birth_year_order) refuse_unsorted(console, coded, report_file);
+  if (!pedigree.in_birth_year_order) refuse_unsorted(console, pedigree.out_of_order, coded, report_file);
 
   herd::ReportSink report(report_file, console);
   std::vector<bool> excluded = validate(pedigree.animals, report, console);

@@ -14,6 +14,7 @@ SortedPedigree read_sorted_pedigree(herd::InputFile& file, herd::Console& consol
     if (!record) return false;
     if (previous_year > record->birth_year) {
       pedigree.in_birth_year_order = false;
+      pedigree.out_of_order = {file.line_number(), record->tattoo, record->birth_year, previous_year};
       return false;
     }
     previous_year = record->birth_year;

@@ -9,16 +9,19 @@
 #include "recodifica/animals.h"
 #include "common/console.h"
 #include "common/input_file.h"
+#include "pedigree/birth_year_order.h"
 
 namespace recodifica {
 
-inline constexpr std::int64_t kFirstYear = 1900;
+inline constexpr std::int64_t kFirstYear = pedigree::kFirstBirthYear;
 
 struct SortedPedigree {
   Animals animals;
   // False when a birth year went backwards; reading stopped at that record,
   // which is not among the animals.
   bool in_birth_year_order = true;
+  // That record, named by its line and tattoo.
+  pedigree::AnimalOutOfOrder out_of_order;
 };
 
 // Reads up to herd::kMaxRecords records; a notice tells when more were left

@@ -5,7 +5,8 @@
 # memory, apareamientos' start to menu next to the bare loop over a full N x N
 # float matrix, and option 6 rows per second; at 5000 animals the start with
 # and without huge pages, on every processor and on two, and with a large
-# earlier genea.res.
+# earlier genea.res; then ordena and prolificidad past the record limit, up to
+# 1,000,000 animals and farrowings (bench/long_lists).
 #
 #   tools/bench-table.sh                 # median of 5 runs per cell
 #   BENCH_REPEATS=11 tools/bench-table.sh
@@ -22,3 +23,4 @@ mkdir -p "$build"
   cmake --build "$build/table"
 } >"$build/build.log" 2>&1 || { cat "$build/build.log" >&2; echo "bench-table: the build failed" >&2; exit 1; }
 python3 bench/table/bench_table.py --build "$build" --bare "$build/table/bare_tabular_loop" "$@"
+python3 bench/long_lists/bench_long_lists.py --build "$build"

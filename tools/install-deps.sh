@@ -18,6 +18,7 @@ command -v pdfinfo >/dev/null || missing+=(poppler-utils)
 [ -d /usr/lib/python3/dist-packages/scipy ] || missing+=(python3-scipy)
 # cubriciones.csv and certificados.csv are opened in LibreOffice Calc, headless, and their cells read back.
 command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
+[ -x /usr/bin/time ] || missing+=(time)  # peak memory in bench/long_lists
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
 for extra in "$@"; do

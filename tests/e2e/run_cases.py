@@ -9,10 +9,10 @@ the run; may be absent), stdin.bin (the keyboard input; empty when absent), args
 (the command-line arguments, one a line; none when absent) and
 expected/ with status (the exit status), stdout.bin (the screen), files/ (every
 file left in the working folder after the run) and, when present, unchecked (the
-names, one a line, of files that must be left but whose bytes other tests check)
-and stderr_has (lines, one a line, that the error stream must hold).
+names, one a line, of files that must be left but whose bytes other tests check) and
+stderr_holds (lines, each of which the error stream must hold somewhere).
 The program runs in a fresh temporary folder; exit status, standard output and every file must be equal.
-Standard error is not compared, only searched for the lines of stderr_has. Ends with "N passed, M failed". A folder that
+Standard error is not compared, beyond the lines of stderr_holds. Ends with "N passed, M failed". A folder that
 holds the cases of several programs (named PROGRAM-N, each with a case.json)
 runs only those of --program.
 """
@@ -67,9 +67,11 @@ def run_case(case, exe, args):
         want_out = read(os.path.join(case, "expected", "stdout.bin"))
         if stdout != want_out:
             problems.append("standard output: " + first_diff(want_out, stdout))
-        for line in read(os.path.join(case, "expected", "stderr_has")).splitlines():
-            if line not in p.stderr.replace(b"\r\n", b"\n").split(b"\n"):
-                problems.append("standard error: no line %r" % line[:160])
+        errors = p.stderr.replace(b"\r\n", b"\n")
+        for wanted in read(os.path.join(case, "expected", "stderr_holds")).split(b"\n"):
+            wanted = wanted.rstrip(b"\r")
+            if wanted and wanted not in errors:
+                problems.append("standard error lacks %r" % wanted[:160])
         want = files_of(os.path.join(case, "expected", "files"))
         got = files_of(folder)
         for name in read(os.path.join(case, "expected", "unchecked")).decode().split():

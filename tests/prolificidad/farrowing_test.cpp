@@ -93,13 +93,29 @@ class FarrowingFileTest : public ::testing::Test {
   }
 };
 
-TEST_F(FarrowingFileTest, LinesAfterThe5000thAreIgnoredWithOneNotice) {
-  // Lines 5001 and 5002 are not numbers: reading them would be fatal.
-  write_partos(5000, line_with_weaned(" 9.00") + "\n" + line_with_weaned(" x   ") + "\n" +
-                         line_with_weaned(" y   ") + "\n");
+TEST_F(FarrowingFileTest, PastTheLimitEveryLineIsReadAndAFieldErrorThereIsNamed) {
+  write_partos(5000, line_with_weaned(" 9.00") + "\n" + line_with_weaned("10.00") + "\n");
   std::string notices;
-  EXPECT_EQ(read(notices).size(), 5000u);
-  EXPECT_NE(notices.find("partos.txt"), std::string::npos);
+  std::vector<FarrowingRecord> records = read(notices);
+  ASSERT_EQ(records.size(), 5001u);
+  EXPECT_EQ(records.back().destetados, 10.0f);
+  EXPECT_EQ(notices, "");
+
+  write_partos(5000, line_with_weaned(" 9.00") + "\n" + line_with_weaned(" x   ") + "\n");
+  try {
+    read(notices);
+    FAIL() << "no field error";
+  } catch (const herd::FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("5001"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(FarrowingFileTest, LinesEndedByCarriageReturnAloneAreOneRecordWithANotice) {
+  write_partos(1, line_with_weaned(" 9.00") + "\r" + line_with_weaned("10.00") + "\r" + line_with_weaned("11.00"));
+  std::string notices;
+  std::vector<FarrowingRecord> records = read(notices);
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_NE(notices.find("retorno de carro"), std::string::npos) << notices;
   EXPECT_EQ(std::count(notices.begin(), notices.end(), '\n'), 1);
 }
 

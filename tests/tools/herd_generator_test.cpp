@@ -8,11 +8,13 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/console.h"
 #include "common/fatal_error.h"
+#include "tools/herd_generator/command_line.h"
 #include "tools/herd_generator/generate.h"
 #include "tools/herd_generator/herd_files.h"
 #include "ordena/ordena.h"
@@ -113,6 +115,20 @@ TEST(HerdGenerator, FilesKeepTheBreedersLayoutsAtEverySize) {
     EXPECT_GE(farrowings.size(), static_cast<std::size_t>(animals) / 2);
     expect_farrowing_layout(farrowings);
   }
+}
+
+// The herds past the record limit: up to 1,000,000 animals on the command
+// line, and a large herd keeps one animal to a tattoo (a farm's numbers then
+// reach the next farm's).
+TEST(HerdGenerator, LargeHerdsHaveOneAnimalToATattoo) {
+  EXPECT_EQ(parse_command_line({"--animals", "1000000"}).options.animals, 1000000);
+  EXPECT_THROW(parse_command_line({"--animals", "1000001"}), std::invalid_argument);
+  EXPECT_EQ(parse_command_line({"--farrowings", "1000000"}).options.farrowings, 1000000);
+
+  GeneratedHerd generated = generate_herd(sized(400000, 5));
+  std::set<std::string> tattoos;
+  for (const Animal& animal : generated.herd.animals) tattoos.insert(animal.tattoo);
+  EXPECT_EQ(tattoos.size(), generated.herd.animals.size());
 }
 
 // Column 58 of genea.txt is the status; the rest of every line stays as it is.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/herd_generator/calendar.h"
+#include "tools/herd_generator/service_roster.h"
 
 namespace herd_generator {
 namespace {
@@ -61,7 +62,8 @@ struct Litter {
 
 class HerdBreeder {
  public:
-  HerdBreeder(Herd& herd, RandomSource& random) : herd_(herd), random_(random) {}
+  HerdBreeder(Herd& herd, RandomSource& random, int animals)
+      : herd_(herd), random_(random), roster_(herd.animals, animals, kFarms) {}
 
   void add_founders(const CohortPlan& plan);
   void add_cohort(int year, int size);
@@ -70,13 +72,12 @@ class HerdBreeder {
  private:
   std::vector<Litter> litters_of(int year) const;
   int choose_sire(int conception_day, int farm);
-  int weighted_choice(const std::vector<int>& boars);
   void add_piglet(const Litter& litter, int sire);
 
   Herd& herd_;
   RandomSource& random_;
   std::vector<int> sows_;
-  std::vector<int> boars_;
+  ServiceRoster roster_;  // the boars, in order of birth
   std::vector<Litter> earlier_litters_;
 };
 
@@ -94,9 +95,9 @@ void HerdBreeder::add_founders(const CohortPlan& plan) {
       sows_.push_back(static_cast<int>(herd_.animals.size()));
     } else {
       plan_boar(animal, random_);
-      boars_.push_back(static_cast<int>(herd_.animals.size()));
     }
     herd_.animals.push_back(std::move(animal));
+    if (herd_.animals.back().sex == 'M') roster_.add(static_cast<int>(herd_.animals.size()) - 1);
   }
 }
 
@@ -115,31 +116,13 @@ std::vector<Litter> HerdBreeder::litters_of(int year) const {
   return litters;
 }
 
-int HerdBreeder::weighted_choice(const std::vector<int>& boars) {
-  int total = 0;
-  for (int boar : boars) total += std::max(1, herd_.animals[boar].popularity);
-  int pick = random_.below(total);
-  for (int boar : boars) {
-    pick -= std::max(1, herd_.animals[boar].popularity);
-    if (pick < 0) return boar;
-  }
-  return boars.back();
-}
-
 // Most matings use a boar of the sow's own farm; now and then the sire was not
 // recorded.
 int HerdBreeder::choose_sire(int conception_day, int farm) {
   if (random_.chance(1)) return kUnknown;
-  std::vector<int> in_service, at_farm;
-  for (int boar : boars_) {
-    const Animal& animal = herd_.animals[boar];
-    if (animal.service_start <= conception_day && conception_day < animal.culled) {
-      in_service.push_back(boar);
-      if (animal.farm == farm) at_farm.push_back(boar);
-    }
-  }
-  if (!at_farm.empty() && random_.chance(70)) return weighted_choice(at_farm);
-  if (!in_service.empty()) return weighted_choice(in_service);
+  roster_.move_to(conception_day);
+  if (roster_.in_service_at(farm) > 0 && random_.chance(70)) return roster_.choose_at(farm, random_);
+  if (roster_.in_service() > 0) return roster_.choose_any(random_);
   // A herd too small to keep a boar in service: the youngest male old enough.
   for (int i = static_cast<int>(herd_.animals.size()) - 1; i >= 0; --i) {
     const Animal& animal = herd_.animals[i];
@@ -164,7 +147,9 @@ void HerdBreeder::add_piglet(const Litter& litter, int sire) {
     sows_.push_back(index);
   } else if (piglet.sex == 'M' && random_.chance(50)) {
     plan_boar(piglet, random_);
-    boars_.push_back(index);
+    herd_.animals.push_back(std::move(piglet));
+    roster_.add(index);
+    return;
   }
   herd_.animals.push_back(std::move(piglet));
 }
@@ -218,7 +203,7 @@ Herd breed_herd(const HerdOptions& options, RandomSource& random) {
   Herd herd;
   herd.today = day_of(Date{30, 6, kFoundersBorn + kCohorts + 1});
   CohortPlan plan = plan_for(options.animals);
-  HerdBreeder breeder(herd, random);
+  HerdBreeder breeder(herd, random, options.animals);
   breeder.add_founders(plan);
   for (int year = 0; year < kCohorts; ++year) {
     breeder.add_cohort(kFoundersBorn + 1 + year, plan.cohort_sizes[year]);

@@ -10,7 +10,8 @@ const char* const kUsage =
     "usage: herd_generator [--animals N] [--seed S] [--farrowings M] [--active-percent P]\n"
     "                      [--output-dir D] [--fault repeated-tattoo] [--fault parent-after-offspring]\n"
     "Writes genea.txt and partos.txt of a simulated closed pig herd into D (default: .).\n"
-    "  --animals N      animals in genea.txt (10 or more; default 3000; the programs take 5000)\n"
+    "  --animals N      animals in genea.txt (10 to 1000000; default 3000; the programs take 5000,\n"
+    "                   ordena chooses 5000 of a longer list)\n"
     "  --seed S         the same seed always gives the same files (default 1)\n"
     "  --farrowings M   farrowing records wanted in partos.txt (default 7 for every 10 animals,\n"
     "                   at most 5000); whole sows are taken, so a few fewer may come out\n"
@@ -48,11 +49,11 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     if (i + 1 == arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
     const std::string& value = arguments[++i];
     if (option == "--animals") {
-      command.options.animals = static_cast<int>(whole_number(option, value, kMinAnimals, 100000));
+      command.options.animals = static_cast<int>(whole_number(option, value, kMinAnimals, kMaxAnimals));
     } else if (option == "--seed") {
       command.options.seed = whole_number(option, value, 0, std::numeric_limits<std::uint64_t>::max() / 10);
     } else if (option == "--farrowings") {
-      command.options.farrowings = static_cast<int>(whole_number(option, value, 0, 100000));
+      command.options.farrowings = static_cast<int>(whole_number(option, value, 0, kMaxAnimals));
     } else if (option == "--active-percent") {
       command.options.active_percent = static_cast<int>(whole_number(option, value, 0, 100));
     } else if (option == "--output-dir") {

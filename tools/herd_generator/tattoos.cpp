@@ -55,10 +55,13 @@ int name_animals(Herd& herd, RandomSource& random) {
         continue;
       }
     }
-    next_serial[animal.farm] += random.between(1, 3);
-    animal.ear_tag = six_digits(next_serial[animal.farm]);
-    animal.tattoo = farm_code(animal.farm) + animal.ear_tag;
-    tattoos.insert(animal.tattoo);
+    // In a herd of hundreds of thousands a farm's numbers reach those of the
+    // next farm, and so a tattoo already given to a shared ear tag: passed over.
+    do {
+      next_serial[animal.farm] += random.between(1, 3);
+      animal.ear_tag = six_digits(next_serial[animal.farm]);
+      animal.tattoo = farm_code(animal.farm) + animal.ear_tag;
+    } while (!tattoos.insert(animal.tattoo).second);
     named.push_back(index);
   }
   return shared;
