@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/code_page_text.h"
+#include "common/csv_line.h"
 #include "common/free_line.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
@@ -230,8 +231,12 @@ std::vector<std::string> csv_lines(const SeasonContributions& season, const kins
   lines.emplace_back("Animal;Sexo;Contribución;Camadas"_cp);
   for (std::size_t i : by_code(season)) {
     const long long whole = season.planned ? season.whole[i] : 0;
-    lines.push_back(without_trailing_blanks(table[season.rows[i]].tattoo) + ";" + sex_of(season, i) + ";" +
-                    decimal_comma(season.planned ? season.c[i] : 0.0, kCsvDecimals) + ";" + std::to_string(whole));
+    lines.push_back(herd::CsvLine()
+                        .text(without_trailing_blanks(table[season.rows[i]].tattoo))
+                        .text(std::string(1, sex_of(season, i)))
+                        .value(decimal_comma(season.planned ? season.c[i] : 0.0, kCsvDecimals))
+                        .value(std::to_string(whole))
+                        .str());
   }
   return lines;
 }
