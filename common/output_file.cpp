@@ -29,6 +29,9 @@ void remove_quietly(const std::string& path) {
 
 OutputFile::OutputFile(std::string_view name, Mode mode)
     : name_(name), target_(resolve_file_name(name)), mode_(mode) {
+  // Taken before the file is made: a constructor that throws after it would
+  // leave a temporary file that no destructor removes.
+  buffer_.reserve(kBufferSize + 256);
   // Refused before anything is written, so that a program with several
   // outputs stops before it has replaced any of them.
   std::error_code error;
@@ -51,7 +54,6 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
                        ": la carpeta no admite escritura o el nombre no es válido"_cp);
   }
   if (exclusive) empty_earlier_file(earlier_size);
-  buffer_.reserve(kBufferSize + 256);
 }
 
 void OutputFile::empty_earlier_file(std::uint64_t size) {

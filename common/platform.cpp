@@ -476,6 +476,12 @@ void forget_temporary(const std::string& temporary) {
   release_temporary(temporary);
 }
 
+void remove_temporaries_now() {
+  GuardTemporaries guard;
+  remove_held_temporaries();
+  for (TemporarySlot& slot : temporaries) slot.held = 0;
+}
+
 int usable_processors() {
   int count = 0;
 #if defined(_WIN32)

@@ -58,6 +58,9 @@ std::string failure_reason();
 // replace_files() moves it into place or forget_temporary() is called.
 std::string temporary_name_for(const std::string& target);
 void forget_temporary(const std::string& temporary);
+// Removes at once every temporary file being written: the program ends
+// without going on (common/last_resort.h).
+void remove_temporaries_now();
 
 // Moves each temporary file `from` over its `to` in turn, replacing `to` when
 // it exists, with interrupts held back until the last move: an interrupt never

@@ -31,7 +31,7 @@ const int kLeave = static_cast<int>(menu_choices().size()) + 1;
 // Problems of the pedigree shown on the screen; the rest are counted.
 constexpr std::size_t kProblemsShown = 20;
 
-const std::string kSeparator(52, ':');
+constexpr std::string_view kSeparator = "::::::::::::::::::::::::::::::::::::::::::::::::::::";
 
 // A line of the banner: the text centred between two asterisks, 36 characters.
 std::string framed(std::string_view text) {

@@ -422,6 +422,93 @@ class SecondSession(Condition):
         return self.same_outputs_as_a_normal_run(folder)
 
 
+def builds_with_sanitizer(binary):
+    """An AddressSanitizer build reserves terabytes of address space at start: no cap applies."""
+    with open(binary, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+class AddressSpaceLimit(Condition):
+    """ulimit -v at every limit from the least at which the program starts at all (its libraries
+    loaded) up to what a normal run needs. At each one the run ends normally, or with 16 and
+    "no hay memoria suficiente" on the error stream, every earlier output as it was and no
+    temporary file; never in the C++ library's "terminate called ...". The run whose outcome
+    the usual checks see is the one at the tightest limit that ends with 16."""
+    screen = False
+    errors = True
+    POINTS = 60  # limits tried between the least that starts and the least that ends normally
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.problems = []
+        before = {name: read_file(folder, name) for name in os.listdir(folder)}
+
+        def attempt(kilobytes, where=None):
+            scratch = where or tempfile.mkdtemp(prefix="herd-hostile-memory-")
+            try:
+                if where is None:
+                    for name, data in before.items():
+                        if data is None:
+                            os.mkdir(os.path.join(scratch, name))
+                        else:
+                            with open(os.path.join(scratch, name), "wb") as f:
+                                f.write(data)
+
+                def capped():
+                    in_child()
+                    resource.setrlimit(resource.RLIMIT_AS, (kilobytes * 1024, resource.RLIM_INFINITY))
+                done = subprocess.run(argv, cwd=scratch, input=keyboard, capture_output=True,
+                                      timeout=TIME_LIMIT, preexec_fn=capped)
+                started = not (done.returncode == 127 or b"error while loading shared libraries" in done.stderr
+                               or b"cannot allocate" in done.stderr and b"initial thread" in done.stderr)
+                if started and where is None:
+                    self.look_at(kilobytes, scratch, before, done)
+                return started, done
+            finally:
+                if where is None:
+                    shutil.rmtree(scratch, ignore_errors=True)
+
+        def least(test, low, high):
+            while high - low > 16:
+                middle = (low + high) // 2
+                low, high = (low, middle) if test(middle) else (middle, high)
+            return high
+
+        starts = least(lambda kb: attempt(kb)[0], 1024, 1 << 20)
+        normal = least(lambda kb: attempt(kb)[1].returncode == 0, starts, 1 << 21)
+        step = max(4, (normal - starts) // self.POINTS)
+        tightest = None
+        for kilobytes in range(starts, normal + step, step):
+            started, done = attempt(kilobytes)
+            if started and done.returncode == 16 and tightest is None:
+                tightest = kilobytes
+        if tightest is None:
+            self.problems.append(f"no limit between {starts} and {normal} KB ends for want of memory")
+            tightest = starts
+        _, done = attempt(tightest, where=folder)
+        return done.returncode, done.stdout, done.stderr
+
+    def look_at(self, kilobytes, folder, before, done):
+        message = done.stderr.decode("latin-1")
+        fault = None
+        if done.returncode not in (0, 16):
+            fault = f"exit status {done.returncode}"
+        elif b"terminate called" in done.stderr:
+            fault = "the C++ library's terminate message"
+        elif done.returncode == 16 and "no hay memoria suficiente" not in message:
+            fault = "a fatal error that is not the lack of memory"
+        elif any(name.endswith(".tmp") for name in os.listdir(folder)):
+            fault = "a temporary file left behind"
+        elif done.returncode == 16:
+            for name, data in before.items():
+                if data is not None and read_file(folder, name) != data:
+                    fault = f"{name} changed"
+        if fault and len(self.problems) < 3:
+            self.problems.append(f"at {kilobytes} KB: {fault}; stderr: {message.strip()[-200:]!r}")
+
+    def verify(self, folder, stdout, stderr):
+        return "; ".join(self.problems) or None
+
+
 # Keys that make a sizeable screen, where the keys that quit make almost none.
 SCREEN_KEYBOARD = {"apareamientos": b"1\n2\n3\n9\n\n"}
 
@@ -451,6 +538,8 @@ def condition_cases():
                             check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
         out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
                         condition=ScreenClosedByItsReader()))
+        out.append(Case(program, "address-space limit", dict(big), keyboard=keyboard, status=16,
+                        names=["memoria"], fault=("no hay memoria suficiente",), condition=AddressSpaceLimit()))
 
     # Repeated tattoos: a report far larger than the coded pedigree, and a screen of warnings.
     repeated = {"geneaord.txt": lines([pedigree_line(f"ES{i // 2:09d}", day=i % 28 + 1) for i in range(5000)])}
@@ -695,6 +784,9 @@ def main():
             continue
         if runner and not case.condition.under_runner:
             continue
+        if isinstance(case.condition, AddressSpaceLimit) and builds_with_sanitizer(binaries[case.program]):
+            skipped += 1
+            continue
         faults = run_case(case, binaries[case.program], runner)
         if title in args.known_fault:
             if faults:
@@ -709,7 +801,8 @@ def main():
                 print(f"     {fault}")
         else:
             passed += 1
-    note = f", {skipped} skipped (read-only folder: root cannot run them as nobody here)" if skipped else ""
+    note = (f", {skipped} skipped (a read-only folder where root cannot run them as nobody; an address-space "
+            f"limit on a sanitizer build)") if skipped else ""
     known_note = f", {known} known faults" if known else ""
     print(f"{passed} passed, {failed} failed{known_note}{note}")
     return 1 if failed else 0
