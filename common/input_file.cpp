@@ -39,9 +39,8 @@ constexpr const char* kGuideRecipe =
 
 InputFile::InputFile(std::string_view name) : name_(name) {
   std::string on_disk = resolve_file_name(name);
-  std::error_code error;
-  if (std::filesystem::is_directory(on_disk, error)) {
-    throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": es una carpeta");
+  if (std::string in_the_way = not_a_file(on_disk); !in_the_way.empty()) {
+    throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": " + in_the_way);
   }
   file_.reset(std::fopen(on_disk.c_str(), "rb"));
   if (file_ == nullptr) {

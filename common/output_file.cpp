@@ -34,11 +34,15 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
   buffer_.reserve(kBufferSize + 256);
   // Refused before anything is written, so that a program with several
   // outputs stops before it has replaced any of them.
-  std::error_code error;
-  if (std::filesystem::is_directory(target_, error)) {
-    throw FatalError("No se puede crear el fichero de salida " + name_ + ": es una carpeta");
-  }
+  // A file written in place is opened as it stands: a FIFO or a device would
+  // take the lines, or keep the open waiting. A file replaced at the end
+  // takes the place of a link or a FIFO, but not of a folder.
   bool exclusive = mode_ == Mode::in_place;
+  std::string in_the_way = not_a_file(target_);
+  std::error_code error;
+  if (!in_the_way.empty() && (exclusive || std::filesystem::is_directory(target_, error))) {
+    throw FatalError("No se puede crear el fichero de salida " + name_ + ": " + in_the_way);
+  }
   written_ = exclusive ? target_ : platform::temporary_name_for(target_);
   std::uint64_t earlier_size = 0;
   switch (exclusive ? platform::open_output(written_, exclusive, file_, earlier_size)

@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <iterator>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/file_names.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
 #include "tests/support/scratch_folder.h"
@@ -155,6 +161,34 @@ TEST_F(FilesTest, MissingInputIsFatalAndNamesTheFile) {
     EXPECT_NE(std::string(error.what()).find("genea.txt"), std::string::npos);
   }
 }
+
+#ifndef _WIN32
+// What stands in place of an input is said in the words of every input, and
+// nothing is opened: a FIFO with no writer would keep the open waiting.
+TEST_F(FilesTest, AnInputThatIsNotAFileIsToldWhatItIs) {
+  fs::create_directory("carpeta");
+  fs::create_symlink("no-existe.txt", "enlace");
+  ASSERT_EQ(mkfifo("tuberia", 0600), 0);
+  fs::create_symlink("/dev/zero", "dispositivo");
+  const std::pair<const char*, std::string> cases[] = {
+      {"carpeta", ": es una carpeta"},
+      {"ENLACE", ": es un enlace a un fichero que no existe"},
+      {"tuberia", ": es una tubería (FIFO), no un fichero"_cp},
+      {"dispositivo", ": es un dispositivo, no un fichero"},
+  };
+  for (const auto& [name, reason] : cases) {
+    try {
+      InputFile file(name);
+      ADD_FAILURE() << name << " was opened";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("No se puede abrir el fichero de entrada ") + name + reason);
+    }
+  }
+  EXPECT_THROW(OutputFile("tuberia", OutputFile::Mode::in_place), FatalError);
+  EXPECT_TRUE(something_named("Enlace"));
+  EXPECT_FALSE(something_named("otro"));
+}
+#endif
 
 TEST_F(FilesTest, NamesMatchWithoutLetterCase) {
   write("genea.dat", "     1\n");

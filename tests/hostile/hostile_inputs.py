@@ -38,6 +38,12 @@ TIME_LIMIT = 120  # seconds for one run; the largest input (5000 animals) takes 
 EARLIER = b"earlier results of an earlier run\r\n"
 END_PROMPT = b"Program Completed\nPress Enter to Continue.\n"
 DIRECTORY = object()  # a folder in place of a file
+FIFO = object()       # a named pipe that nobody writes
+DANGLING = object()   # a link to a file that does not exist
+DEVICE = object()     # a link to a device that never ends (/dev/zero)
+# What each one is called in the messages.
+NOT_A_FILE = {DIRECTORY: "es una carpeta", FIFO: "es una tuber\u00eda (fifo)",
+              DANGLING: "es un enlace a un fichero que no existe", DEVICE: "es un dispositivo"}
 # Words of which a fatal message must hold one when the fault is not fixed in advance.
 ANY_FAULT = ("lectura", "campo", "no v\u00e1lido", "demasiado grande", "ordenados", "columnas fijas")
 PROGRAMS = {program.name: program for program in suite.programs()}
@@ -168,16 +174,33 @@ def cases_of(program):
     # The input name taken by a folder.
     out.append(Case(program, "input name is a folder", {source: DIRECTORY}, status=16,
                     fault=("carpeta", "no se puede abrir")))
-    return out + outputs_cases(program, {source: lines(good)})
+    return out + not_a_file_cases(program) + outputs_cases(program, {source: lines(good)})
+
+
+def not_a_file_cases(program):
+    """Each input's name taken by what is not a file: said in the words of every input, and
+    never an open that waits for a writer."""
+    facts = PROGRAMS[program]
+    out = []
+    for name in facts.need("inputs"):
+        others = {} if name == facts.first_input else {facts.first_input: lines(sample(program))}
+        for kind, what in ((DANGLING, "a dangling link"), (FIFO, "a FIFO"), (DEVICE, "a device")):
+            out.append(Case(program, f"input {name} is {what}", dict(others, **{name: kind}), status=16,
+                            names=[name], fault=(NOT_A_FILE[kind],)))
+    return out
 
 
 def outputs_cases(program, files):
     """Outputs that cannot be written."""
     outputs = PROGRAMS[program].need("outputs")
     out = []
+    in_place = not PROGRAMS[program].need("outputs_replaced_at_end")
     for output in outputs:
         out.append(Case(program, f"output {output} is a folder", dict(files, **{output: DIRECTORY}),
                         status=16, names=[output], fault=("carpeta", "no se puede", "no admite")))
+        # A file replaced at the end takes the FIFO's place; one written in place refuses it.
+        out.append(Case(program, f"output {output} is a FIFO", dict(files, **{output: FIFO}),
+                        status=16 if in_place else None, names=[output], fault=(NOT_A_FILE[FIFO],)))
     if outputs:
         out.append(Case(program, "read-only output folder", dict(files), status=16,
                         names=outputs[:1], fault=("no admite", "no se puede", "permiso"),
@@ -657,6 +680,12 @@ def set_up(case, folder):
         path = os.path.join(folder, name)
         if data is DIRECTORY:
             os.mkdir(path)
+        elif data is FIFO:
+            os.mkfifo(path)
+        elif data is DANGLING:
+            os.symlink("no-existe.txt", path)
+        elif data is DEVICE:
+            os.symlink("/dev/zero", path)
         else:
             with open(path, "wb") as f:
                 f.write(data)
