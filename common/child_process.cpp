@@ -7,6 +7,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "common/utf8_screen.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -217,7 +219,9 @@ ChildOutcome run_child_program(const fs::path& program) {
   return {ChildOutcome::Kind::ended, WEXITSTATUS(status), {}};
 }
 
-std::string shown_path(const fs::path& path) { return path.string(); }
+// The name's UTF-8 bytes as Windows-1252, as every other text is written: a
+// UTF-8 terminal shows it converted once (common/utf8_screen.h).
+std::string shown_path(const fs::path& path) { return utf8_to_windows_1252(path.string()); }
 
 #endif
 
