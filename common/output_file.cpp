@@ -43,6 +43,10 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
   if (!in_the_way.empty() && (exclusive || std::filesystem::is_directory(target_, error))) {
     throw FatalError("No se puede crear el fichero de salida " + name_ + ": " + in_the_way);
   }
+  if (!exclusive) {
+    // Left by an earlier run of a program that was killed: its process is gone.
+    for (const std::string& stale : platform::stale_temporaries_for(target_)) remove_quietly(stale);
+  }
   written_ = exclusive ? target_ : platform::temporary_name_for(target_);
   std::uint64_t earlier_size = 0;
   switch (exclusive ? platform::open_output(written_, exclusive, file_, earlier_size)

@@ -4,7 +4,9 @@
 // commit() moves over the target, durably: the new file's data is on the disk
 // before the move, and the move is on the disk when commit() returns. Without
 // commit() (a fatal error, an interrupt) the temporary file is removed and an
-// earlier file of that name stays untouched.
+// earlier file of that name stays untouched. The temporary files of the same
+// target that a killed run left behind (their process no longer runs) are
+// removed when the output is opened.
 // in_place: the target is held by this process (a second process that asks
 // for it is refused and leaves it untouched), emptied at once and written as
 // the program goes (a large earlier file is emptied on a thread of its own,

@@ -115,6 +115,42 @@ void remove_held_temporaries() {
   }
 }
 
+// True while a process of that number runs (or may run: one that this
+// process may not look at is taken to be running).
+bool process_is_running(long id) {
+#ifdef _WIN32
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD status = 0;
+  bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+#else
+  return kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// The number of the process that made a temporary of `target_file` named
+// `name` (".genea.dat.1234.0.tmp"); 0 when the name is not such a temporary.
+long temporary_maker(const std::string& name, const std::string& target_file) {
+  const std::string start = "." + target_file + ".";
+  const std::string end = ".tmp";
+  if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
+      name.compare(name.size() - end.size(), end.size(), end) != 0) {
+    return 0;
+  }
+  const std::string numbers = name.substr(start.size(), name.size() - start.size() - end.size());
+  const std::size_t dot = numbers.find('.');
+  if (dot == 0 || dot == std::string::npos || dot > 9 || dot + 1 == numbers.size()) return 0;
+  long id = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i == dot) continue;
+    if (numbers[i] < '0' || numbers[i] > '9') return 0;
+    if (i < dot) id = id * 10 + (numbers[i] - '0');
+  }
+  return id;
+}
+
 // ---- why a call failed ------------------------------------------------------------------
 
 #ifdef _WIN32
@@ -474,6 +510,23 @@ std::string temporary_name_for(const std::string& target) {
 void forget_temporary(const std::string& temporary) {
   GuardTemporaries guard;
   release_temporary(temporary);
+}
+
+std::vector<std::string> stale_temporaries_for(const std::string& target) {
+  namespace fs = std::filesystem;
+  const fs::path path(target);
+  const std::string target_file = path.filename().string();
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::vector<std::string> stale;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const long maker = temporary_maker(name, target_file);
+    if (maker != 0 && maker != process_id() && !process_is_running(maker)) {
+      stale.push_back((path.parent_path() / name).string());
+    }
+  }
+  return stale;
 }
 
 void remove_temporaries_now() {

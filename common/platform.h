@@ -58,6 +58,11 @@ std::string failure_reason();
 // replace_files() moves it into place or forget_temporary() is called.
 std::string temporary_name_for(const std::string& target);
 void forget_temporary(const std::string& temporary);
+// The temporary files that temporary_name_for() gives for `target` and that
+// processes no longer running left behind (a program killed without a chance
+// to remove them): their names in the folder of `target`.
+std::vector<std::string> stale_temporaries_for(const std::string& target);
+
 // Removes at once every temporary file being written: the program ends
 // without going on (common/last_resort.h).
 void remove_temporaries_now();

@@ -5,6 +5,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "common/code_page_text.h"
@@ -187,6 +189,27 @@ TEST_F(FilesTest, AnInputThatIsNotAFileIsToldWhatItIs) {
   EXPECT_THROW(OutputFile("tuberia", OutputFile::Mode::in_place), FatalError);
   EXPECT_TRUE(something_named("Enlace"));
   EXPECT_FALSE(something_named("otro"));
+}
+
+// The temporaries that a killed run of a program left go when the output is
+// opened again; those of a process that still runs, and other files, stay.
+TEST_F(FilesTest, StaleTemporariesOfAnOutputAreRemovedWhenItIsOpened) {
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+  const std::string stale[] = {".out.res." + dead + ".0.tmp", ".out.res." + dead + ".17.tmp"};
+  const std::string kept[] = {".out.res." + alive + ".0.tmp", ".other.res." + dead + ".0.tmp",
+                              ".out.res." + dead + ".x.tmp", "out.res." + dead + ".0.tmp", ".out.res.tmp"};
+  for (const std::string& name : stale) write(name, "x");
+  for (const std::string& name : kept) write(name, "x");
+  OutputFile out("out.res", OutputFile::Mode::replace_at_end);
+  out.write_line("new");
+  out.commit();
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_EQ(read("out.res"), "new\r\n");
 }
 #endif
 

@@ -445,6 +445,23 @@ class SecondSession(Condition):
         return self.same_outputs_as_a_normal_run(folder)
 
 
+class StaleTemporaries(Condition):
+    """The temporary files a killed run left beside each output (.NAME.PID.N.tmp, of a process
+    that no longer runs): the next run removes them, so that none is left after it."""
+
+    def __init__(self, outputs):
+        self.outputs = outputs
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        dead = subprocess.Popen(["true"])  # a process number that no process holds now
+        dead.wait()
+        for output in self.outputs:
+            for n in (0, 1):
+                with open(os.path.join(folder, f".{output}.{dead.pid}.{n}.tmp"), "wb") as f:
+                    f.write(b"half a report")
+        return super().run(argv, folder, keyboard, in_child, reference)
+
+
 def builds_with_sanitizer(binary):
     """An AddressSanitizer build reserves terabytes of address space at start: no cap applies."""
     with open(binary, "rb") as f:
@@ -561,6 +578,9 @@ def condition_cases():
                             check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
         out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
                         condition=ScreenClosedByItsReader()))
+        if outputs and facts.need("outputs_replaced_at_end"):
+            out.append(Case(program, "temporaries left by a killed run", dict(small), keyboard=keyboard,
+                            status=0, condition=StaleTemporaries(outputs)))
         out.append(Case(program, "address-space limit", dict(big), keyboard=keyboard, status=16,
                         names=["memoria"], fault=("no hay memoria suficiente",), condition=AddressSpaceLimit()))
 
