@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 #include <thread>
@@ -201,9 +200,15 @@ void write_file_durably(std::string_view name, std::string_view bytes) {
 
 void copy_file_durably(const std::string& source, std::string_view target) {
   std::ifstream in(source, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (!in.is_open() || in.bad()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
-  write_file_durably(target, bytes);
+  if (!in.is_open()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
+  OutputFile file(target, OutputFile::Mode::replace_at_end);
+  // A block at a time: a report of hundreds of megabytes costs no more memory than a block.
+  std::string block(kBufferSize, '\0');
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+    file.write_bytes(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())));
+  }
+  if (in.bad()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
+  file.commit();
 }
 
 }  // namespace herd

@@ -89,7 +89,8 @@ void commit_together(std::initializer_list<OutputFile*> files);
 void write_file_durably(std::string_view name, std::string_view bytes);
 
 // Copies the file `source` byte for byte to `target` (which may lie in a
-// subfolder) in the same way. Throws FatalError naming the file at fault.
+// subfolder) in the same way, a block at a time, so that a large file costs
+// no more memory than a small one. Throws FatalError naming the file at fault.
 void copy_file_durably(const std::string& source, std::string_view target);
 
 }  // namespace herd

@@ -277,6 +277,18 @@ OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& f
   return OpenOutcome::opened;
 }
 
+bool held_by_another_process(const std::string& path) {
+  // The holder shares only reading: asking to write is refused while it runs.
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  DWORD error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
 bool write_all(OutputHandle file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD part = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
@@ -382,6 +394,15 @@ OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& f
   file.id = descriptor;
   size = static_cast<std::uint64_t>(status.st_size);
   return OpenOutcome::opened;
+}
+
+bool held_by_another_process(const std::string& path) {
+  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool held = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!held) flock(descriptor, LOCK_UN);
+  close(descriptor);
+  return held;
 }
 
 bool write_all(OutputHandle file, std::string_view bytes) {

@@ -43,6 +43,11 @@ OpenOutcome create_output(const std::string& path, bool exclusive, OutputHandle&
 // The same, but an existing file is left as it is; `size` is its size.
 OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& file, std::uint64_t& size);
 
+// True when another process holds `path` as an exclusive output (a session
+// of the mating program writing genea.res; on Windows also a program that has
+// it open without sharing it). The file is not changed and not kept open.
+bool held_by_another_process(const std::string& path);
+
 // Each false on failure; failure_reason() then says why.
 bool write_all(OutputHandle file, std::string_view bytes);
 bool flush_to_disk(OutputHandle file);      // the data on the disk itself

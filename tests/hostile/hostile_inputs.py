@@ -271,7 +271,17 @@ def dialogue_cases():
     return out
 
 
-EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
+def libro_cases():
+    """libro's menu reads a line at a time: a reply longer than any answer is refused like any
+    wrong one, and a keyboard that sends no line end (libro < /dev/zero) ends it, in bounded
+    memory."""
+    return [Case("libro", "100 KB reply at the menu", {}, keyboard=b"1" * 100000 + b"\n6\n\n", status=0,
+                 check=screen_holds("Opci\u00f3n no v\u00e1lida".encode("cp1252"))),
+            Case("libro", "keyboard of NUL bytes without a line end", {}, keyboard=bytes(2 << 20), status=16,
+                 names=["teclado"], fault=("sin fin de l\u00ednea",), check=short_message())]
+
+
+EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
                "apareamientos": apareamientos_cases, "prolificidad": prolificidad_cases}
 
 
