@@ -278,7 +278,30 @@ def libro_cases():
     return [Case("libro", "100 KB reply at the menu", {}, keyboard=b"1" * 100000 + b"\n6\n\n", status=0,
                  check=screen_holds("Opci\u00f3n no v\u00e1lida".encode("cp1252"))),
             Case("libro", "keyboard of NUL bytes without a line end", {}, keyboard=bytes(2 << 20), status=16,
-                 names=["teclado"], fault=("sin fin de l\u00ednea",), check=short_message())]
+                 names=["teclado"], fault=("sin fin de l\u00ednea",), check=short_message()),
+            # The copy into historico/ refused half-way (a full disk alike): the reason is said, the
+            # mating step is not run and no dated folder is left.
+            Case("libro", "file-size limit on the copy into historico", {"genea.res": b"x" * 5000 + b"\r\n"},
+                 keyboard=b"2\n6\n\n", status=0, condition=FileSizeLimit(size=1000),
+                 check=all_of(screen_holds("supera el tama\u00f1o m\u00e1ximo".encode("cp1252")),
+                              nothing_in_historico))]
+
+
+def nothing_in_historico(folder, stdout, stderr):
+    kept = os.path.join(folder, "historico")
+    if os.path.isdir(kept) and os.listdir(kept):
+        return f"historico/ holds {os.listdir(kept)} after a failed copy"
+    return None
+
+
+def all_of(*checks):
+    def check(folder, stdout, stderr):
+        for one in checks:
+            problem = one(folder, stdout, stderr)
+            if problem:
+                return problem
+        return None
+    return check
 
 
 EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
