@@ -121,7 +121,9 @@ TEST_F(FilesTest, Utf16AndSeparatedValuesAreToldApartFromFixedColumns) {
       EXPECT_NE(message.find(c.refused_as), std::string::npos) << ::testing::PrintToString(c.bytes) << message;
       EXPECT_NE(message.find("genea.txt"), std::string::npos) << message;
       EXPECT_NE(message.find("columnas fijas"), std::string::npos) << message;
-      EXPECT_NE(message.find("guia.md"), std::string::npos) << message;
+      // The guide as staff have it (the zip's page) and as a build has it.
+      EXPECT_NE(message.find("guias\\guia.html"), std::string::npos) << message;
+      EXPECT_NE(message.find("docs/guia.md"), std::string::npos) << message;
     }
   }
 }
