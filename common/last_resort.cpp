@@ -16,6 +16,7 @@ namespace {
 [[noreturn]] void end_without_going_on() {
   platform::remove_temporaries_now();
   const char* message = "Error interno del programa: no puede continuar";
+  const char* detail = nullptr;
   std::exception_ptr pending = std::current_exception();
   if (pending == nullptr) {
     // No exception at hand: the C++ library could not make one, which only
@@ -26,10 +27,17 @@ namespace {
       std::rethrow_exception(pending);
     } catch (const std::bad_alloc&) {
       message = kOutOfMemory;
+    } catch (const std::exception& error) {
+      detail = error.what();
     } catch (...) {
     }
   }
   std::fputs(message, stderr);
+  if (detail != nullptr) {
+    std::fputs(" (", stderr);
+    std::fputs(detail, stderr);
+    std::fputc(')', stderr);
+  }
   std::fputc('\n', stderr);
   std::fflush(stderr);
   std::_Exit(kExitFatal);
