@@ -625,6 +625,20 @@ def condition_cases():
     out.append(Case("recodifica", "screen closed by its reader after 64 KB of warnings", dict(repeated), status=0,
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))
 
+    # An interrupt while each program waits for its first key (its end prompt, or its menu).
+    first_wait = {"apareamientos": b"OPCION ??", "libro": b"OPCI\xd3N ??"}
+    for program, facts in PROGRAMS.items():
+        source = facts.first_input
+        small = {source: lines(sample(program))} if source else {}
+        for signal_number in (signal.SIGINT, signal.SIGTERM):
+            at = first_wait.get(program, b"Press Enter to Continue.")
+            out.append(Case(program, f"{signal.Signals(signal_number).name} at its first wait", dict(small),
+                            condition=Interrupt(signal_number, at=at)))
+    for program in ("cubriciones", "demografia"):
+        out.append(Case(program, "second session in the same folder", {"genea.dat": lines(sample(program))},
+                        keyboard=b"\n", status=0,
+                        condition=SecondSession(first_keyboard=b"\n", menu=b"Press Enter to Continue.")))
+
     year_zero = {"genea.txt": lines([b""] + sample("ordena"))}
     for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         out.append(Case("ordena", f"{signal.Signals(signal_number).name} at the year-zero pause", dict(year_zero),
