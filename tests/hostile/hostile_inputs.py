@@ -13,6 +13,13 @@ keyboard input. Whatever the input, a run must:
     lines);
   - never change its input files, and show the end prompt.
 
+Beside the inputs, the table runs every program under hostile conditions
+wherever one applies: an input named by a link to nothing, a FIFO or a device;
+closed standard streams; a file-size limit; a screen closed by its reader; an
+address-space limit at every point from the least at which the program starts
+up to what it needs; the temporaries that a killed run left; an interrupt at
+its first wait; a second session in the same folder.
+
 The programs are those of programs.txt; what a case needs to know of each one
 (its files, the keys that end it, a small valid input, ...) comes from its
 program.json (see tools/programs.py). A listed program without its --program
