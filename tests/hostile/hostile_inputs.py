@@ -441,9 +441,9 @@ class Interrupt(Condition):
     turns SIGINT into the console's Ctrl-C event of a Windows program."""
     screen = False
 
-    def __init__(self, signal_number, at=b"Press Enter to Continue."):
+    def __init__(self, signal_number, at=b"Press Enter to Continue.", under_runner=True):
         self.signal, self.at = signal_number, at
-        self.under_runner = signal_number == signal.SIGINT
+        self.under_runner = under_runner and signal_number == signal.SIGINT
 
     def run(self, argv, folder, keyboard, in_child, reference):
         screen = ScreenFile()
@@ -640,7 +640,7 @@ def condition_cases():
         for signal_number in (signal.SIGINT, signal.SIGTERM):
             at = first_wait.get(program, b"Press Enter to Continue.")
             out.append(Case(program, f"{signal.Signals(signal_number).name} at its first wait", dict(small),
-                            condition=Interrupt(signal_number, at=at)))
+                            condition=Interrupt(signal_number, at=at, under_runner=False)))
     for program in ("cubriciones", "demografia"):
         out.append(Case(program, "second session in the same folder", {"genea.dat": lines(sample(program))},
                         keyboard=b"\n", status=0,
