@@ -130,25 +130,27 @@ bool process_is_running(long id) {
 #endif
 }
 
-// The number of the process that made a temporary of `target_file` named
-// `name` (".genea.dat.1234.0.tmp"); 0 when the name is not such a temporary.
-long temporary_maker(const std::string& name, const std::string& target_file) {
-  const std::string start = "." + target_file + ".";
+// The number of the process that made the temporary file `name` (as
+// temporary_name_for() names them: ".genea.dat.1234.0.tmp", the target's name
+// in `target_file`); 0 when the name is not such a temporary.
+long temporary_maker(const std::string& name, std::string& target_file) {
   const std::string end = ".tmp";
-  if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
-      name.compare(name.size() - end.size(), end.size(), end) != 0) {
+  if (name.size() < 1 + end.size() || name[0] != '.' || name.compare(name.size() - end.size(), end.size(), end) != 0) {
     return 0;
   }
-  const std::string numbers = name.substr(start.size(), name.size() - start.size() - end.size());
-  const std::size_t dot = numbers.find('.');
-  if (dot == 0 || dot == std::string::npos || dot > 9 || dot + 1 == numbers.size()) return 0;
-  long id = 0;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i == dot) continue;
-    if (numbers[i] < '0' || numbers[i] > '9') return 0;
-    if (i < dot) id = id * 10 + (numbers[i] - '0');
-  }
-  return id;
+  const std::string stem = name.substr(1, name.size() - 1 - end.size());  // genea.dat.1234.0
+  const std::size_t count_dot = stem.rfind('.');
+  if (count_dot == std::string::npos || count_dot == 0) return 0;
+  const std::size_t id_dot = stem.rfind('.', count_dot - 1);
+  if (id_dot == std::string::npos || id_dot == 0) return 0;
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view view(stem);
+  const std::string_view id = view.substr(id_dot + 1, count_dot - id_dot - 1);
+  if (!digits(id) || !digits(view.substr(count_dot + 1))) return 0;
+  target_file = stem.substr(0, id_dot);
+  return std::stol(std::string(id));
 }
 
 // ---- why a call failed ------------------------------------------------------------------
@@ -533,21 +535,24 @@ void forget_temporary(const std::string& temporary) {
   release_temporary(temporary);
 }
 
-std::vector<std::string> stale_temporaries_for(const std::string& target) {
+std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file) {
   namespace fs = std::filesystem;
-  const fs::path path(target);
-  const std::string target_file = path.filename().string();
-  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   std::vector<std::string> stale;
   std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
+       it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const long maker = temporary_maker(name, target_file);
-    if (maker != 0 && maker != process_id() && !process_is_running(maker)) {
-      stale.push_back((path.parent_path() / name).string());
-    }
+    std::string made_for;
+    const long maker = temporary_maker(name, made_for);
+    if (maker == 0 || (!target_file.empty() && made_for != target_file)) continue;
+    if (maker != process_id() && !process_is_running(maker)) stale.push_back((fs::path(folder) / name).string());
   }
   return stale;
+}
+
+std::vector<std::string> stale_temporaries_for(const std::string& target) {
+  const std::filesystem::path path(target);
+  return stale_temporaries_in(path.parent_path().string(), path.filename().string());
 }
 
 void remove_temporaries_now() {

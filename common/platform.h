@@ -67,6 +67,9 @@ void forget_temporary(const std::string& temporary);
 // processes no longer running left behind (a program killed without a chance
 // to remove them): their names in the folder of `target`.
 std::vector<std::string> stale_temporaries_for(const std::string& target);
+// The same for every target of `folder` ("" for the working folder) when
+// `target_file` is empty.
+std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file = {});
 
 // Removes at once every temporary file being written: the program ends
 // without going on (common/last_resort.h).

@@ -9,6 +9,7 @@
 #include "common/fatal_error.h"
 #include "common/file_names.h"
 #include "common/output_file.h"
+#include "common/platform.h"
 
 namespace libro {
 namespace fs = std::filesystem;
@@ -80,6 +81,21 @@ std::string dated_folder_name(const std::tm& time) {
   std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d%02d%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                 time.tm_hour, time.tm_min, time.tm_sec);
   return name;
+}
+
+void tidy_after_killed_sessions() {
+  std::error_code error;
+  if (!fs::is_directory(kHistorico, error)) return;
+  std::vector<fs::path> folders;
+  for (fs::directory_iterator it(kHistorico, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory(error)) folders.push_back(it->path());
+  }
+  for (const fs::path& folder : folders) {
+    const std::vector<std::string> stale = herd::platform::stale_temporaries_in(folder.string());
+    if (stale.empty()) continue;
+    for (const std::string& file : stale) fs::remove(file, error);
+    if (fs::is_empty(folder, error)) fs::remove(folder, error);
+  }
 }
 
 Historico::Historico(std::string folder_name) : folder_name_(std::move(folder_name)) {}

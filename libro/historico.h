@@ -24,6 +24,11 @@ struct KeptCopies {
   std::string failure;              // empty when every copy was made; else why not, in Spanish
 };
 
+// Removes what a session killed in the middle of a copy left in historico/:
+// the temporary files of processes that no longer run, and the dated folders
+// they leave empty. libro does it when it starts.
+void tidy_after_killed_sessions();
+
 class Historico {
  public:
   // `folder_name`: the name of the session's folder; empty for the local time

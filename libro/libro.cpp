@@ -241,6 +241,7 @@ void run_choice(herd::Console& console, const fs::path& programs_folder, Histori
 void run_menu(herd::Console& console, const fs::path& programs_folder) {
   console.say(banner());
   warn_when_no_data_here(console);
+  tidy_after_killed_sessions();
   Historico historico;  // one folder for the whole session
   while (true) {
     console.say(" ");

@@ -12,6 +12,8 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace libro {
@@ -121,6 +123,30 @@ TEST(Historico, AFolderThatCannotBeMadeIsToldWithItsReason) {
 }
 
 #ifndef _WIN32
+// A session killed in the middle of a copy left a temporary file, and maybe a
+// dated folder with nothing else: the next session removes both. A folder
+// with copies keeps them; a temporary of a session still running stays.
+TEST(Historico, WhatAKilledSessionLeftIsRemoved) {
+  ScratchFolder folder;
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+  const std::string lone = "historico/2026-01-05_070309/.genea.res." + dead + ".0.tmp";
+  const std::string beside = "historico/2026-01-06_080000/.cubriciones.csv." + dead + ".1.tmp";
+  const std::string running = "historico/2026-01-07_090000/.genea.res." + alive + ".0.tmp";
+  for (const char* made : {"historico/2026-01-05_070309", "historico/2026-01-06_080000", "historico/2026-01-07_090000"}) {
+    fs::create_directories(made);
+  }
+  for (const std::string& name : {lone, beside, running}) ScratchFolder::write(name, "half");
+  ScratchFolder::write("historico/2026-01-06_080000/cubriciones.res", "kept\r\n");
+  tidy_after_killed_sessions();
+  EXPECT_EQ(folders_in_historico(), (std::vector<std::string>{"2026-01-06_080000", "2026-01-07_090000"}));
+  EXPECT_FALSE(fs::exists(beside));
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-06_080000/cubriciones.res"), "kept\r\n");
+  EXPECT_TRUE(fs::exists(running));
+}
+
 // A copy that the system refuses half-way (here a file-size limit; a full
 // disk alike) leaves no copy, no temporary file and no dated folder.
 TEST(Historico, AFailedCopyLeavesNothingBehind) {
