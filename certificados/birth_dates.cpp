@@ -77,9 +77,4 @@ BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::Input
   return dates;
 }
 
-bool sorted_list_exists() {
-  std::error_code error;
-  return std::filesystem::is_regular_file(herd::resolve_file_name(kSortedListName), error);
-}
-
 }  // namespace certificados

@@ -42,7 +42,4 @@ BirthDates years_only(const kinship::AnimalTable& table);
 BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted,
                                   herd::Console& console);
 
-// True when the folder holds geneaord.txt (in any letter case).
-bool sorted_list_exists();
-
 }  // namespace certificados

@@ -8,6 +8,7 @@
 #include "certificados/certificate_sheet.h"
 #include "certificados/chosen_animals.h"
 #include "certificados/issue_date.h"
+#include "common/file_names.h"
 #include "common/code_page_text.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
@@ -40,9 +41,9 @@ void run(herd::Console& console) {
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
   std::optional<herd::InputFile> sorted;
-  if (sorted_list_exists()) sorted.emplace(kSortedListName);
+  if (herd::something_named(kSortedListName)) sorted.emplace(kSortedListName);
   std::optional<herd::InputFile> list;
-  if (list_exists()) list.emplace(kListName);
+  if (herd::something_named(kListName)) list.emplace(kListName);
   herd::OutputFile page_file("certificados.html", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile sheet_file("certificados.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));

@@ -62,9 +62,4 @@ std::string unused_notice(const UnusedLine& unused) {
       .str();
 }
 
-bool list_exists() {
-  std::error_code error;
-  return std::filesystem::is_regular_file(herd::resolve_file_name(kListName), error);
-}
-
 }  // namespace certificados

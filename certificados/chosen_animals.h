@@ -37,7 +37,4 @@ ChosenAnimals listed_animals(const kinship::AnimalTable& table, herd::InputFile&
 // The screen line for a line of certificados.txt that is not used.
 std::string unused_notice(const UnusedLine& unused);
 
-// True when the folder holds certificados.txt (in any letter case).
-bool list_exists();
-
 }  // namespace certificados

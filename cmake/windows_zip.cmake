@@ -77,6 +77,7 @@ install(FILES ${pages} DESTINATION ${HERD_ZIP_ROOT}/guias)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/genea.txt ${PROJECT_SOURCE_DIR}/examples/partos.txt
         DESTINATION ${HERD_ZIP_ROOT}/ejemplos)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/con-errores/genea.txt ${PROJECT_SOURCE_DIR}/examples/con-errores/partos.txt
+              ${PROJECT_SOURCE_DIR}/examples/con-errores/infogen.res
         DESTINATION ${HERD_ZIP_ROOT}/ejemplos/con-errores)
 
 set(CPACK_GENERATOR ZIP)

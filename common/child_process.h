@@ -37,9 +37,9 @@ struct ChildOutcome {
 // Runs `program` without arguments and waits for it to end.
 ChildOutcome run_child_program(const std::filesystem::path& program);
 
-// A path as it may be shown on the console and in files: Windows-1252 bytes on
-// Windows ("?" for a letter that code page has not), the bytes as they are
-// elsewhere.
+// A path as it may be shown on the console and in files: Windows-1252 bytes
+// ("?" for a letter that code page has not), from the wide name on Windows and
+// from the UTF-8 name elsewhere (a name that is not UTF-8 as it is).
 std::string shown_path(const std::filesystem::path& path);
 
 }  // namespace herd

@@ -11,6 +11,7 @@
 
 #include "common/child_process.h"
 #include "common/platform_parts.h"
+#include "common/utf8_screen.h"
 
 extern char** environ;
 
@@ -104,6 +105,8 @@ ChildOutcome platform::parts::start_and_wait(const fs::path& program) {
   return {ChildOutcome::Kind::ended, WEXITSTATUS(status), {}};
 }
 
-std::string shown_path(const fs::path& path) { return path.string(); }
+// The name's UTF-8 bytes as Windows-1252, as every other text is written: a
+// UTF-8 terminal shows it converted once (common/utf8_screen.h).
+std::string shown_path(const fs::path& path) { return utf8_to_windows_1252(path.string()); }
 
 }  // namespace herd

@@ -53,6 +53,28 @@ bool Console::next_keyboard_line(std::string& text) {
   return true;
 }
 
+Console::Reply Console::read_short_line(std::string& text, std::size_t longest) {
+  screen_.flush();
+  text.clear();
+  std::size_t length = 0;
+  // The reply as read so far, when it is not longer than `longest` once a CR
+  // before the line end is dropped.
+  auto reply = [&] {
+    if (length > longest + 1) return Reply::too_long;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text.size() > longest ? Reply::too_long : Reply::line;
+  };
+  for (int c = keyboard_.get(); c != std::char_traits<char>::eof(); c = keyboard_.get()) {
+    if (c == '\n') return reply();
+    if (++length > kLongestPassedOver) {
+      throw FatalError("Error en la entrada del teclado: una respuesta de más de "_cp +
+                       std::to_string(kLongestPassedOver) + " caracteres sin fin de línea"_cp);
+    }
+    if (length <= longest + 1) text += static_cast<char>(c);
+  }
+  return length == 0 ? Reply::end : reply();  // a last line without a line end is a line
+}
+
 void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t high) {
   std::string text;
   while (true) {

@@ -53,6 +53,15 @@ class Console {
   // a menu that ends there.
   bool read_line_or_end(std::string& text) { return next_keyboard_line(text); }
 
+  // One typed line of at most `longest` characters, for a menu: `line`, or
+  // `too_long` for a longer line, whose rest is passed over (the reply is
+  // refused like any other wrong one), or `end` at end of input. A line
+  // that goes on for more than kLongestPassedOver characters is taken for a
+  // keyboard that sends no line ends (a device): FatalError.
+  enum class Reply { line, too_long, end };
+  static constexpr std::size_t kLongestPassedOver = std::size_t{1} << 20;
+  Reply read_short_line(std::string& text, std::size_t longest);
+
   // The message as it stands, "Press Enter to Continue.", then waits for a line
   // (end of input goes on at once).
   void pause(std::string_view message);

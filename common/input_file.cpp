@@ -7,6 +7,7 @@
 #include "common/fatal_error.h"
 #include "common/file_kind.h"
 #include "common/file_names.h"
+#include "common/guide_name.h"
 
 namespace herd {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 constexpr std::size_t kBlock = 65536;
 
 // Where the guide tells how to save the data files from a spreadsheet.
-constexpr const char* kGuideRecipe =
-    "la guía (guia.md), apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\", "_cp
-    "lo explica paso a paso.";
+const std::string kGuideRecipe = std::string(kGuideAsStaffHaveIt) +
+                                 ", apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\", "_cp
+                                 "lo explica paso a paso.";
 
 [[noreturn]] void refuse_utf16(const std::string& name) {
   throw FatalError("Error: el fichero " + name +
@@ -39,9 +40,8 @@ constexpr const char* kGuideRecipe =
 
 InputFile::InputFile(std::string_view name) : name_(name) {
   std::string on_disk = resolve_file_name(name);
-  std::error_code error;
-  if (std::filesystem::is_directory(on_disk, error)) {
-    throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": es una carpeta");
+  if (std::string in_the_way = not_a_file(on_disk); !in_the_way.empty()) {
+    throw FatalError("No se puede abrir el fichero de entrada " + name_ + ": " + in_the_way);
   }
   file_.reset(std::fopen(on_disk.c_str(), "rb"));
   if (file_ == nullptr) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 #include <thread>
@@ -29,13 +28,24 @@ void remove_quietly(const std::string& path) {
 
 OutputFile::OutputFile(std::string_view name, Mode mode)
     : name_(name), target_(resolve_file_name(name)), mode_(mode) {
+  // Taken before the file is made: a constructor that throws after it would
+  // leave a temporary file that no destructor removes.
+  buffer_.reserve(kBufferSize + 256);
   // Refused before anything is written, so that a program with several
   // outputs stops before it has replaced any of them.
-  std::error_code error;
-  if (std::filesystem::is_directory(target_, error)) {
-    throw FatalError("No se puede crear el fichero de salida " + name_ + ": es una carpeta");
-  }
+  // A file written in place is opened as it stands: a FIFO or a device would
+  // take the lines, or keep the open waiting. A file replaced at the end
+  // takes the place of a link or a FIFO, but not of a folder.
   bool exclusive = mode_ == Mode::in_place;
+  std::string in_the_way = not_a_file(target_);
+  std::error_code error;
+  if (!in_the_way.empty() && (exclusive || std::filesystem::is_directory(target_, error))) {
+    throw FatalError("No se puede crear el fichero de salida " + name_ + ": " + in_the_way);
+  }
+  if (!exclusive) {
+    // Left by an earlier run of a program that was killed: its process is gone.
+    for (const std::string& stale : platform::stale_temporaries_for(target_)) remove_quietly(stale);
+  }
   written_ = exclusive ? target_ : platform::temporary_name_for(target_);
   std::uint64_t earlier_size = 0;
   switch (exclusive ? platform::open_output(written_, exclusive, file_, earlier_size)
@@ -51,7 +61,6 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
                        ": la carpeta no admite escritura o el nombre no es válido"_cp);
   }
   if (exclusive) empty_earlier_file(earlier_size);
-  buffer_.reserve(kBufferSize + 256);
 }
 
 void OutputFile::empty_earlier_file(std::uint64_t size) {
@@ -191,9 +200,15 @@ void write_file_durably(std::string_view name, std::string_view bytes) {
 
 void copy_file_durably(const std::string& source, std::string_view target) {
   std::ifstream in(source, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (!in.is_open() || in.bad()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
-  write_file_durably(target, bytes);
+  if (!in.is_open()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
+  OutputFile file(target, OutputFile::Mode::replace_at_end);
+  // A block at a time: a report of hundreds of megabytes costs no more memory than a block.
+  std::string block(kBufferSize, '\0');
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+    file.write_bytes(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())));
+  }
+  if (in.bad()) throw FatalError("No se puede leer el fichero " + source + " para copiarlo");
+  file.commit();
 }
 
 }  // namespace herd

@@ -4,7 +4,9 @@
 // commit() moves over the target, durably: the new file's data is on the disk
 // before the move, and the move is on the disk when commit() returns. Without
 // commit() (a fatal error, an interrupt) the temporary file is removed and an
-// earlier file of that name stays untouched.
+// earlier file of that name stays untouched. The temporary files of the same
+// target that a killed run left behind (their process no longer runs) are
+// removed when the output is opened.
 // in_place: the target is held by this process (a second process that asks
 // for it is refused and leaves it untouched), emptied at once and written as
 // the program goes (a large earlier file is emptied on a thread of its own,
@@ -87,7 +89,8 @@ void commit_together(std::initializer_list<OutputFile*> files);
 void write_file_durably(std::string_view name, std::string_view bytes);
 
 // Copies the file `source` byte for byte to `target` (which may lie in a
-// subfolder) in the same way. Throws FatalError naming the file at fault.
+// subfolder) in the same way, a block at a time, so that a large file costs
+// no more memory than a small one. Throws FatalError naming the file at fault.
 void copy_file_durably(const std::string& source, std::string_view target);
 
 }  // namespace herd

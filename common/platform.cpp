@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "common/code_page_text.h"
@@ -55,6 +57,29 @@ void release_temporary(const std::string& name) {
   for (TemporarySlot& slot : temporaries) {
     if (slot.held && name == slot.name) slot.held = 0;
   }
+}
+
+// The number of the process that made the temporary file `name` (as
+// temporary_name_for() names them: ".genea.dat.1234.0.tmp", the target's name
+// in `target_file`); 0 when the name is not such a temporary.
+long temporary_maker(const std::string& name, std::string& target_file) {
+  const std::string end = ".tmp";
+  if (name.size() < 1 + end.size() || name[0] != '.' || name.compare(name.size() - end.size(), end.size(), end) != 0) {
+    return 0;
+  }
+  const std::string stem = name.substr(1, name.size() - 1 - end.size());  // genea.dat.1234.0
+  const std::size_t count_dot = stem.rfind('.');
+  if (count_dot == std::string::npos || count_dot == 0) return 0;
+  const std::size_t id_dot = stem.rfind('.', count_dot - 1);
+  if (id_dot == std::string::npos || id_dot == 0) return 0;
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view view(stem);
+  const std::string_view id = view.substr(id_dot + 1, count_dot - id_dot - 1);
+  if (!digits(id) || !digits(view.substr(count_dot + 1))) return 0;
+  target_file = stem.substr(0, id_dot);
+  return std::stol(std::string(id));
 }
 
 }  // namespace
@@ -109,6 +134,34 @@ std::string temporary_name_for(const std::string& target) {
 void forget_temporary(const std::string& temporary) {
   InterruptsHeldBack held_back;
   release_temporary(temporary);
+}
+
+std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> stale;
+  std::error_code error;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::string made_for;
+    const long maker = temporary_maker(name, made_for);
+    if (maker == 0 || (!target_file.empty() && made_for != target_file)) continue;
+    if (maker != parts::process_id() && !parts::process_is_running(maker)) {
+      stale.push_back((fs::path(folder) / name).string());
+    }
+  }
+  return stale;
+}
+
+std::vector<std::string> stale_temporaries_for(const std::string& target) {
+  const std::filesystem::path path(target);
+  return stale_temporaries_in(path.parent_path().string(), path.filename().string());
+}
+
+void remove_temporaries_now() {
+  InterruptsHeldBack held_back;
+  parts::remove_held_temporaries();
+  for (TemporarySlot& slot : temporaries) slot.held = 0;
 }
 
 }  // namespace herd::platform

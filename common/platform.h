@@ -43,6 +43,11 @@ OpenOutcome create_output(const std::string& path, bool exclusive, OutputHandle&
 // The same, but an existing file is left as it is; `size` is its size.
 OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& file, std::uint64_t& size);
 
+// True when another process holds `path` as an exclusive output (a session
+// of the mating program writing genea.res; on Windows also a program that has
+// it open without sharing it). The file is not changed and not kept open.
+bool held_by_another_process(const std::string& path);
+
 // Each false on failure; failure_reason() then says why.
 bool write_all(OutputHandle file, std::string_view bytes);
 bool flush_to_disk(OutputHandle file);      // the data on the disk itself
@@ -58,6 +63,17 @@ std::string failure_reason();
 // replace_files() moves it into place or forget_temporary() is called.
 std::string temporary_name_for(const std::string& target);
 void forget_temporary(const std::string& temporary);
+// The temporary files that temporary_name_for() gives for `target` and that
+// processes no longer running left behind (a program killed without a chance
+// to remove them): their names in the folder of `target`.
+std::vector<std::string> stale_temporaries_for(const std::string& target);
+// The same for every target of `folder` ("" for the working folder) when
+// `target_file` is empty.
+std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file = {});
+
+// Removes at once every temporary file being written: the program ends
+// without going on (common/last_resort.h).
+void remove_temporaries_now();
 
 // Moves each temporary file `from` over its `to` in turn, replacing `to` when
 // it exists, with interrupts held back until the last move: an interrupt never

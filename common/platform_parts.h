@@ -16,6 +16,10 @@ namespace herd::platform::parts {
 
 long process_id();
 
+// True while a process of that number runs (or may run: one that this
+// process may not look at is taken to be running).
+bool process_is_running(long id);
+
 // Removes a file at once; safe in an interrupt handler (the name is whole).
 void remove_now(const char* name);
 

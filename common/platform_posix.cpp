@@ -64,6 +64,8 @@ void remove_temporaries_on(int signal_number) {
 
 long parts::process_id() { return static_cast<long>(getpid()); }
 
+bool parts::process_is_running(long id) { return kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM; }
+
 void parts::remove_now(const char* name) { unlink(name); }
 
 void parts::hold_back_interrupts() {
@@ -128,6 +130,15 @@ OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& f
   file.id = descriptor;
   size = static_cast<std::uint64_t>(status.st_size);
   return OpenOutcome::opened;
+}
+
+bool held_by_another_process(const std::string& path) {
+  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool held = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!held) flock(descriptor, LOCK_UN);
+  close(descriptor);
+  return held;
 }
 
 bool write_all(OutputHandle file, std::string_view bytes) {

@@ -43,6 +43,15 @@ HANDLE handle_of(OutputHandle file) { return reinterpret_cast<HANDLE>(file.id); 
 
 long parts::process_id() { return static_cast<long>(_getpid()); }
 
+bool parts::process_is_running(long id) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD status = 0;
+  bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
 void parts::remove_now(const char* name) { DeleteFileA(name); }
 
 void parts::hold_back_interrupts() { AcquireSRWLockExclusive(&temporaries_guard); }
@@ -91,6 +100,18 @@ OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& f
   file.id = reinterpret_cast<std::intptr_t>(handle);
   size = static_cast<std::uint64_t>(bytes.QuadPart);
   return OpenOutcome::opened;
+}
+
+bool held_by_another_process(const std::string& path) {
+  // The holder shares only reading: asking to write is refused while it runs.
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  DWORD error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 bool write_all(OutputHandle file, std::string_view bytes) {

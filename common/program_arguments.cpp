@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/code_page_text.h"
+#include "common/guide_name.h"
 #include "common/version.h"
 
 namespace herd {
@@ -38,7 +39,9 @@ bool answer_arguments(int argc, const char* const* argv, Console& console) {
   console.line("Uso:");
   console.line("  " + name + "             hace su trabajo en la carpeta actual");
   console.line("  " + name + " --version   muestra la versión"_cp);
-  console.line("La guía del programa (guia.md) explica qué lee y qué escribe."_cp);
+  std::string guide = kGuideAsStaffHaveIt;
+  guide[0] = 'L';
+  console.line(guide + " explica qué lee y qué escribe."_cp);
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/fatal_error.h"
 #include "common/keyboard_bytes.h"
+#include "common/last_resort.h"
 #include "common/platform.h"
 #include "common/program_arguments.h"
 #include "common/utf8_screen.h"
@@ -21,25 +22,39 @@ int run_program(Console& console, const std::function<void(Console&)>& body) {
     console.notice(error.what());
     status = kExitFatal;
   } catch (const std::bad_alloc&) {
-    console.notice("Error: no hay memoria suficiente para continuar");
+    console.notice(kOutOfMemory);
     status = kExitFatal;
   } catch (const std::exception& error) {
     console.notice(std::string("Error interno del programa: ") + error.what());
     status = kExitFatal;
   }
-  console.line("Program Completed");
-  console.wait_for_enter();
-  console.flush();
+  try {
+    console.line("Program Completed");
+    console.wait_for_enter();
+    console.flush();
+  } catch (const std::bad_alloc&) {
+    // Not even the end prompt could be shown: the status says how it ended.
+    if (status == kExitNormal) console.notice(kOutOfMemory);
+    status = kExitFatal;
+  }
   return status;
 }
 
 int run_program(int argc, char** argv, const std::function<void(Console&)>& body) {
-  Console& console = standard_console();
-  if (answer_arguments(argc, argv, console)) {
-    console.flush();
-    return kExitNormal;
+  install_last_resort();
+  try {
+    Console& console = standard_console();
+    if (answer_arguments(argc, argv, console)) {
+      console.flush();
+      return kExitNormal;
+    }
+    return run_program(console, body);
+  } catch (const std::bad_alloc&) {
+    // Before the console could be set up: the error stream as it stands.
+    std::fputs(kOutOfMemory, stderr);
+    std::fputc('\n', stderr);
+    return kExitFatal;
   }
-  return run_program(console, body);
 }
 
 Console& standard_console() {

@@ -1,5 +1,7 @@
 #include "common/utf8_screen.h"
 
+#include <iterator>
+
 namespace herd {
 namespace {
 
@@ -23,7 +25,44 @@ void append_utf8(std::string& out, char32_t code) {
   }
 }
 
+// The next code point of valid UTF-8 at `at`, which it passes; false when the
+// bytes there are not valid UTF-8.
+bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char first = byte(at);
+  std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return false;
+  code = length == 1 ? first : first & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return false;
+    code = (code << 6) | (byte(at + i) & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+  at += length;
+  return true;
+}
+
+char windows_1252_byte(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+  for (std::size_t i = 0; i < std::size(kHighControls); ++i) {
+    if (kHighControls[i] != 0 && kHighControls[i] == code) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
 }  // namespace
+
+std::string utf8_to_windows_1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char32_t code = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!next_code_point(text, at, code)) return std::string(text);
+    out += windows_1252_byte(code);
+  }
+  return out;
+}
 
 std::string windows_1252_to_utf8(std::string_view text) {
   std::string out;

@@ -17,6 +17,11 @@ namespace herd {
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+FFFD.
 std::string windows_1252_to_utf8(std::string_view text);
 
+// UTF-8 text (a file or folder name on Linux) as Windows-1252, the bytes of
+// every other text of the programs; "?" for a letter that Windows-1252 has
+// not. Text that is not valid UTF-8 is given back as it is.
+std::string utf8_to_windows_1252(std::string_view text);
+
 // A stream buffer that converts what is written to it and passes it on to
 // `screen`. Flushing (std::flush, std::endl) flushes `screen` too.
 class Utf8Screen : public std::streambuf {

@@ -144,9 +144,4 @@ Candidates listed_candidates(const kinship::AnimalTable& table, herd::InputFile&
   return out;
 }
 
-bool list_exists() {
-  std::error_code error;
-  return std::filesystem::is_regular_file(herd::resolve_file_name(kListFileName), error);
-}
-
 }  // namespace contribuciones

@@ -47,7 +47,4 @@ Candidates all_candidates(const kinship::AnimalTable& table);
 // The candidates with the bounds and merits of contribuciones.txt.
 Candidates listed_candidates(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console);
 
-// True when the folder holds contribuciones.txt (in any letter case).
-bool list_exists();
-
 }  // namespace contribuciones

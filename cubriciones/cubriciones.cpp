@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_names.h"
 #include "common/code_page_text.h"
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
@@ -39,7 +40,7 @@ void run(herd::Console& console) {
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
   std::optional<herd::InputFile> list;
-  if (list_exists()) list.emplace(kListFileName);
+  if (herd::something_named(kListFileName)) list.emplace(kListFileName);
   herd::OutputFile report("cubriciones.res", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile spreadsheet("cubriciones.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));

@@ -110,9 +110,4 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
   return p;
 }
 
-bool list_exists() {
-  std::error_code error;
-  return std::filesystem::is_regular_file(herd::resolve_file_name(kListFileName), error);
-}
-
 }  // namespace cubriciones

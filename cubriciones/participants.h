@@ -50,7 +50,4 @@ struct Participants {
 Participants all_active(const kinship::AnimalTable& table);
 Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console);
 
-// True when the folder holds cubriciones.txt (in any letter case).
-bool list_exists();
-
 }  // namespace cubriciones

@@ -31,6 +31,7 @@ constexpr std::string_view kHead[] = {
     "table { border-collapse: collapse; width: 100%; font-size: 10pt; break-inside: avoid; }",
     "th, td { border-bottom: 1px solid #bbb; padding: 1.2mm 2mm; text-align: left; vertical-align: top; }",
     "td.cifra, th.cifra { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }",
+    "td.lectura { font-size: 9pt; color: #333; }",
     "figure { margin: 0 0 4mm; break-inside: avoid; }",
     "figcaption { font-size: 9.5pt; color: #333; margin-top: 1mm; }",
     "svg { display: block; width: 100%; height: auto; }",
@@ -87,14 +88,56 @@ void figure(std::vector<std::string>& page, std::string_view id, std::string_vie
   page.push_back("</figure>");
 }
 
-// The summary lines of the report, label and value split at column 45.
+// How a figure of the summary is read, with the thresholds usually given
+// (those of the guide, docs/demografia.md); empty for the figures that speak
+// for themselves. The figure is known by the last word of its label.
+struct Reading {
+  std::string_view ends;
+  std::string_view text;
+};
+constexpr Reading kReadings[] = {
+    {" Ne",
+     "Reproductores de una población ideal que perdería diversidad al mismo ritmo que la raza. Por debajo de 50: "
+     "alarma; de 50 a 100: vigilar (que ΔF no pase del 1 % por generación); por encima de 100: cómodo a corto "
+     "plazo. Solo es fiable con 3 o 4 generaciones equivalentes o más."},
+    {" fg",
+     "Fundadores que, igual de representados y sin pérdidas por azar, darían la misma diversidad. Siempre menor o "
+     "igual que fe: un fg mucho menor que fe indica cuellos de botella. Por debajo de unos 20 a 30 merece "
+     "atención."},
+    {" fe",
+     "Fundadores que siguen representados de forma equilibrada. Mucho menor que el número de fundadores: unos pocos "
+     "dominan la raza. Por debajo de unos 20 a 30 merece atención; importa que no baje de un año a otro."},
+    {" fa",
+     "Cuenta también los antepasados que no son fundadores: muestra los cuellos de botella aunque fe siga alto. "
+     "Suele ser menor o igual que fe; por debajo de unos 20 a 30 merece atención."},
+    {"fe/fa",
+     "Cerca de 1: sin cuellos de botella; por encima de 1,5: un cuello de botella apreciable; por encima de 2: uno "
+     "fuerte (pocos reproductores dejaron la mayoría de alguna generación)."},
+    {"explican la mitad", "10 o menos: la raza depende de muy pocas líneas; conviene usar reproductores de otras."},
+    {" Nec",
+     "Como Ne, pero por el parentesco entre todos los pares de la población de referencia: por debajo de 50, "
+     "alarma; de 50 a 100, vigilar; por encima de 100, cómodo. Ne bastante menor que Nec: se aparean animales más "
+     "emparentados que la media; Nec menor que Ne: pocos reproductores muy emparentados."},
+};
+
+std::string_view reading_of(std::string_view label) {
+  for (const Reading& reading : kReadings) {
+    if (label.ends_with(reading.ends)) return reading.text;
+  }
+  return {};
+}
+
+// The summary lines of the report, label and value split at column 45, and
+// beside each figure how it is read.
 void summary_table(std::vector<std::string>& page, const DemographicSummary& s) {
   page.push_back("<h2>Resumen</h2>");
   page.push_back("<table id=\"resumen\">");
-  page.push_back("<tr><th>Cifra</th><th class=\"cifra\">Valor</th></tr>");
+  page.push_back("<tr><th>Cifra</th><th class=\"cifra\">Valor</th><th>Cómo se lee</th></tr>");
   for (const std::string& line : summary_lines(s)) {
-    page.push_back("<tr><td>" + escaped(utf8(trimmed(std::string_view(line).substr(0, 45)))) +
-                   "</td><td class=\"cifra\">" + escaped(shown(std::string_view(line).substr(45))) + "</td></tr>");
+    const std::string label = utf8(trimmed(std::string_view(line).substr(0, 45)));
+    page.push_back("<tr><td>" + escaped(label) + "</td><td class=\"cifra\">" +
+                   escaped(shown(std::string_view(line).substr(45))) + "</td><td class=\"lectura\">" +
+                   escaped(reading_of(label)) + "</td></tr>");
   }
   page.push_back("</table>");
 }

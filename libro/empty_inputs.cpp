@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/code_page_text.h"
+#include "common/guide_name.h"
 #include "common/file_names.h"
 
 namespace libro {
@@ -50,7 +51,7 @@ std::string what_to_do_first(const std::string& file) {
   if (file == "genea.dat") {
     return "genea.dat lo escribe recodifica: elija antes la opción 1 con un genea.txt que tenga animales"_cp;
   }
-  return "escriba en " + file + " sus datos (la guía, guia.md, dice cómo)"_cp;
+  return "escriba en " + file + " sus datos (" + herd::kGuideAsStaffHaveIt + " dice cómo)"_cp;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "libro/libro.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +11,7 @@
 #include "common/code_page_text.h"
 #include "common/file_names.h"
 #include "common/free_line.h"
+#include "common/platform.h"
 #include "common/program_run.h"
 #include "common/version.h"
 #include "libro/empty_inputs.h"
@@ -33,7 +32,7 @@ const int kLeave = static_cast<int>(menu_choices().size()) + 1;
 // Problems of the pedigree shown on the screen; the rest are counted.
 constexpr std::size_t kProblemsShown = 20;
 
-const std::string kSeparator(52, ':');
+constexpr std::string_view kSeparator = "::::::::::::::::::::::::::::::::::::::::::::::::::::";
 
 // A line of the banner: the text centred between two asterisks, 36 characters.
 std::string framed(std::string_view text) {
@@ -47,11 +46,11 @@ std::string framed(std::string_view text) {
 herd::Lines banner() {
   const std::string stars(36, '*');
   return {stars,
-          framed("CONTROL GENEALOGICO CERDALINA"),
+          framed("CONTROL GENEALÓGICO CERDALINA"_cp),
           framed(""),
-          framed("MENU DEL LIBRO GENEALOGICO"),
+          framed("MENÚ DEL LIBRO GENEALÓGICO"_cp),
           framed("---------------------------"),
-          framed("(Maximo 5.000 animales)"),
+          framed("(Máximo 5.000 animales)"_cp),
           framed(std::string("versión "_cp) + herd::kSuiteVersion),
           stars};
 }
@@ -78,7 +77,7 @@ void show_menu(herd::Console& console) {
   console.say(" ");
   console.say(kSeparator);
   console.say(" ");
-  console.say("  OPCION ?? ");
+  console.say("  OPCIÓN ?? "_cp);
 }
 
 // The number typed, or nothing for a reply that is not a whole number.
@@ -95,15 +94,25 @@ std::optional<int> chosen_number(std::string_view reply) {
   return number;
 }
 
-// The next choice; nothing at the end of the keyboard input. Empty lines are
-// passed over.
+// The longest reply read at the menu: any longer one is refused as a wrong
+// choice, and the keyboard's memory stays bounded.
+constexpr std::size_t kLongestReply = 40;
+
+// The next choice (-1 for a reply that is no number); nothing at the end of
+// the keyboard input. Empty lines are passed over.
 std::optional<int> read_choice(herd::Console& console) {
   std::string reply;
-  while (console.read_line_or_end(reply)) {
-    if (reply.find_first_not_of(" \t") == std::string::npos) continue;
-    return chosen_number(reply).value_or(-1);
+  while (true) {
+    switch (console.read_short_line(reply, kLongestReply)) {
+      case herd::Console::Reply::end:
+        return std::nullopt;
+      case herd::Console::Reply::too_long:
+        return -1;
+      case herd::Console::Reply::line:
+        if (reply.find_first_not_of(" \t") == std::string::npos) continue;
+        return chosen_number(reply).value_or(-1);
+    }
   }
-  return std::nullopt;
 }
 
 std::vector<std::string_view> outputs_of(std::span<const std::string_view> programs) {
@@ -121,10 +130,28 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
+// False, after saying so, when an output that one of the programs writes in
+// place is held by another session: neither it nor its copy is touched.
+bool outputs_free(herd::Console& console, std::span<const std::string_view> programs) {
+  for (std::string_view program : programs) {
+    const SuiteProgram facts = suite_program(program);
+    if (!facts.outputs_in_place) continue;
+    for (std::string_view output : facts.outputs) {
+      const std::string name = herd::resolve_file_name(output);
+      if (!herd::platform::held_by_another_process(name)) continue;
+      console.say(">> " + name + " está en uso por otra sesión (otro "_cp + std::string(program) +
+                  " en esta carpeta, o un programa que lo tiene abierto): no se ejecuta " + std::string(program) +
+                  ". Termine la otra sesión o trabaje en otra carpeta."_cp);
+      return false;
+    }
+  }
+  return true;
+}
+
 // Copies the reports the programs are about to replace; false when a copy
 // could not be made (the programs are then not run).
-bool keep_earlier_reports(herd::Console& console, std::span<const std::string_view> programs) {
-  KeptCopies kept = keep_copies_now(outputs_of(programs));
+bool keep_earlier_reports(herd::Console& console, Historico& historico, std::span<const std::string_view> programs) {
+  KeptCopies kept = historico.keep(outputs_of(programs));
   if (!kept.failure.empty()) {
     console.say(">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure +
                      ". No se ejecuta " + std::string(programs.front()) + ".");
@@ -177,20 +204,15 @@ bool run_program_of_suite(herd::Console& console, const fs::path& programs_folde
   return false;
 }
 
-std::string read_whole(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 void show_pedigree_problems(herd::Console& console) {
-  PedigreeProblems found = read_pedigree_problems(read_whole(herd::resolve_file_name("infogen.res")));
+  PedigreeProblems found = read_pedigree_problems_file("infogen.res", kProblemsShown);
   if (!found.checked) {
     console.say(">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
                  " antes de continuar.");
     return;
   }
   bool cut_short = show_animals_left_out(console);
-  if (found.problems.empty()) {
+  if (found.count == 0) {
     if (show_when_no_animal_was_coded(console)) return;
     if (cut_short) {
       console.say(">> infogen.res no señala ningún problema, pero hay animales activos con la genealogía incompleta"_cp
@@ -201,21 +223,23 @@ void show_pedigree_problems(herd::Console& console) {
     return;
   }
   console.say("---------- Problemas de la genealogía (infogen.res) ----------"_cp);
-  for (std::size_t i = 0; i < found.problems.size() && i < kProblemsShown; ++i) {
-    for (const std::string& line : found.problems[i]) console.line(line);
+  for (const std::vector<std::string>& problem : found.problems) {
+    for (const std::string& line : problem) console.line(line);
   }
-  if (found.problems.size() > kProblemsShown) {
-    console.say("... y " + std::to_string(found.problems.size() - kProblemsShown) +
+  if (found.count > found.problems.size()) {
+    console.say("... y " + std::to_string(found.count - found.problems.size()) +
                      " problemas más: véalos en infogen.res."_cp);
   }
-  std::size_t count = found.problems.size();
+  std::size_t count = found.count;
   console.say(">> infogen.res señala "_cp + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
                    ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
-void run_choice(herd::Console& console, const fs::path& programs_folder, const MenuChoice& choice) {
+void run_choice(herd::Console& console, const fs::path& programs_folder, Historico& historico,
+                const MenuChoice& choice) {
   if (refuse_empty_first_input(console, choice.programs)) return;
-  if (!keep_earlier_reports(console, choice.programs)) return;
+  if (!outputs_free(console, choice.programs)) return;
+  if (!keep_earlier_reports(console, historico, choice.programs)) return;
   for (std::string_view program : choice.programs) {
     if (!run_program_of_suite(console, programs_folder, program)) {
       if (program == "recodifica") show_animal_out_of_order(console);
@@ -230,6 +254,8 @@ void run_choice(herd::Console& console, const fs::path& programs_folder, const M
 void run_menu(herd::Console& console, const fs::path& programs_folder) {
   console.say(banner());
   warn_when_no_data_here(console);
+  tidy_after_killed_sessions();
+  Historico historico;  // one folder for the whole session
   while (true) {
     console.say(" ");
     show_menu(console);
@@ -240,7 +266,7 @@ void run_menu(herd::Console& console, const fs::path& programs_folder) {
       console.say(">> Opción no válida: escriba un número del 1 al "_cp + std::to_string(kLeave) + ".");
       continue;
     }
-    run_choice(console, programs_folder, menu_choices()[*choice - 1]);
+    run_choice(console, programs_folder, historico, menu_choices()[*choice - 1]);
   }
 }
 

@@ -1,5 +1,10 @@
 #include "libro/pedigree_problems.h"
 
+#include <cstdint>
+
+#include "common/code_page_text.h"
+#include "common/fatal_error.h"
+#include "common/input_file.h"
 #include "pedigree/validation_headings.h"
 
 namespace libro {
@@ -24,29 +29,67 @@ bool is_summary_heading(std::string_view line) {
 
 }  // namespace
 
-PedigreeProblems read_pedigree_problems(std::string_view report) {
-  PedigreeProblems found;
-  bool in_problem = false;
+void PedigreeProblemReader::close_block() {
+  if (keeping_ && left_out_ > 0) {
+    found_.problems.back().push_back(" ... y " + std::to_string(left_out_) +
+                                     (left_out_ == 1 ? " línea más"_cp : " líneas más"_cp));
+  }
+  in_problem_ = keeping_ = false;
+  left_out_ = 0;
+}
+
+bool PedigreeProblemReader::take(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (is_summary_heading(line)) {
+    close_block();
+    found_.checked = true;
+    return false;
+  }
+  if (is_problem_heading(line)) {
+    close_block();
+    ++found_.count;
+    in_problem_ = true;
+    keeping_ = found_.problems.size() < problems_kept_;
+    if (keeping_) found_.problems.emplace_back(1, std::string(line));
+  } else if (without_leading_blanks(line).empty()) {
+    close_block();
+  } else if (in_problem_ && keeping_) {
+    if (found_.problems.back().size() < kLinesKept) {
+      found_.problems.back().emplace_back(line);
+    } else {
+      ++left_out_;
+    }
+  }
+  return true;
+}
+
+PedigreeProblems PedigreeProblemReader::result() {
+  close_block();
+  return std::move(found_);
+}
+
+PedigreeProblems read_pedigree_problems(std::string_view report, std::size_t problems_kept) {
+  PedigreeProblemReader reader(problems_kept);
   while (!report.empty()) {
     std::size_t end = report.find('\n');
     std::string_view line = report.substr(0, end);
     report = end == std::string_view::npos ? std::string_view() : report.substr(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-
-    if (is_summary_heading(line)) {
-      found.checked = true;
-      break;
-    }
-    if (is_problem_heading(line)) {
-      found.problems.emplace_back(1, std::string(line));
-      in_problem = true;
-    } else if (without_leading_blanks(line).empty()) {
-      in_problem = false;
-    } else if (in_problem) {
-      found.problems.back().emplace_back(line);
-    }
+    if (!reader.take(line)) break;
   }
-  return found;
+  return reader.result();
+}
+
+PedigreeProblems read_pedigree_problems_file(std::string_view name, std::size_t problems_kept) {
+  PedigreeProblemReader reader(problems_kept);
+  try {
+    herd::InputFile report(name);
+    std::string_view line;
+    while (report.next_line(line) && reader.take(line)) {
+    }
+  } catch (const herd::FatalError&) {
+    return {};  // no report to read: nothing was checked
+  }
+  return reader.result();
 }
 
 }  // namespace libro

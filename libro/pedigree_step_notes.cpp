@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/code_page_text.h"
+#include "common/guide_name.h"
 #include "common/day_number.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
@@ -51,8 +52,8 @@ void show_animal_out_of_order(herd::Console& console) {
 bool show_when_no_animal_was_coded(herd::Console& console) {
   if (!exists("genea.dat") || holds_anything("genea.dat")) return false;
   console.say(">> genea.txt no tiene ningún animal que se pueda leer y genea.dat ha quedado vacío: no se puede"_cp
-              " continuar. Escriba los animales en genea.txt (la guía, guia.md, dice cómo) y vuelva a elegir la"_cp
-              " opción 1."_cp);
+              " continuar. Escriba los animales en genea.txt ("_cp +
+              std::string(herd::kGuideAsStaffHaveIt) + " dice cómo) y vuelva a elegir la opción 1."_cp);
   return true;
 }
 

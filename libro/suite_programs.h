@@ -12,6 +12,9 @@ namespace libro {
 struct SuiteProgram {
   std::string_view name;
   std::span<const std::string_view> outputs;
+  // The outputs are written as the program goes and held by its session
+  // (genea.res), not replaced at the end.
+  bool outputs_in_place = false;
 };
 
 // The program of that name; one with no outputs for a name not listed.

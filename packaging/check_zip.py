@@ -105,14 +105,17 @@ def check_guides(root, source, checks):
         except UnicodeDecodeError:
             checks.that(False, "%s.html is not UTF-8" % page)
         checks.that(re.search(rb'href="[^"#]*\.md', text) is None, "%s.html links to a .md file" % page)
+        named = re.search(rb"(?<![\w/\\.-])(%s)\.md\b" % b"|".join(p.encode() for p in pages), text)
+        checks.that(named is None, "%s.html names the guide %s, not its page" % (page, named and named.group(0)))
         checks.that(b"<h1" in text, "%s.html has no heading" % page)
         if page == "guia":
             checks.that(b"<table>" in text, "guia.html lost its tables")
 
 
 def check_sample(root, source, checks):
+    # con-errores/ with the report the guide says it holds.
     for name in ("genea.txt", "partos.txt", os.path.join("con-errores", "genea.txt"),
-                 os.path.join("con-errores", "partos.txt")):
+                 os.path.join("con-errores", "partos.txt"), os.path.join("con-errores", "infogen.res")):
         shipped = os.path.join(root, "ejemplos", name)
         checks.that(os.path.exists(shipped) and open(shipped, "rb").read()
                     == open(os.path.join(source, "examples", name), "rb").read(),
@@ -125,7 +128,7 @@ def check_leeme(root, source, checks):
                 "LEEME.txt has line ends other than CR LF")
     text = data.decode("cp1252")
     checks.that(("versi\u00f3n " + version(source)) in text, "LEEME.txt does not give the version")
-    for needed in ["PRIMEROS PASOS", "programas\\", "guias\\", "ejemplos\\", "libro.exe"]:
+    for needed in ["PRIMEROS PASOS", "programas\\", "guias\\", "ejemplos\\", "libro.exe", "plan de cubriciones"]:
         checks.that(needed in text, "LEEME.txt does not mention %r" % needed)
     checks.that(all(("%d. " % step) in text for step in (1, 2, 3)), "LEEME.txt lacks the three first steps")
     for folder in ("programas", "guias"):

@@ -7,10 +7,14 @@ The guides are written in GitHub's Markdown, and Debian's cmark-gfm (the
 CommonMark converter with GitHub's tables) turns them into HTML as GitHub
 shows them: lists whose items hold code blocks or tables, tables inside list
 items. Links to another guide (guia.md, guia.md#seccion) point to its page
-(guia.html). The page is UTF-8 and says so; it needs nothing beside it.
+(guia.html), and a guide named in the text (`demografia.md`, the text of such a
+link) is named by its page, as staff have it; a path of the sources
+(docs/guia.md) stays as it is. The page is UTF-8 and says so; it needs nothing
+beside it.
 """
 import argparse
 import html
+import os
 import re
 import subprocess
 
@@ -26,11 +30,15 @@ th { background: #efe7dc; }
 """
 
 
-def page(source_text, cmark):
+def page(source_text, cmark, guides=()):
+    """`guides`: the names (without .md) of the guides that become pages beside this one."""
     body = subprocess.run([cmark, "--extension", "table", "--to", "html"], input=source_text.encode("utf-8"),
                           capture_output=True, check=True).stdout.decode("utf-8")
     body = re.sub(r'href="([A-Za-z0-9_-]+)\.md(#[^"]*)?"', lambda m: 'href="%s.html%s"' % (m.group(1), m.group(2) or ""),
                   body)
+    if guides:
+        named = r"(?<![\w/\\.-])(%s)\.md\b" % "|".join(re.escape(guide) for guide in guides)
+        body = re.sub(named, r"\1.html", body)
     heading = re.search(r"^#\s+(.+)$", source_text, re.M)
     title = html.escape(heading.group(1).strip()) if heading else "Libro geneal\u00f3gico"
     return ("<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -46,8 +54,10 @@ def main():
     args = parser.parse_args()
     with open(args.guide, encoding="utf-8") as guide:
         text = guide.read()
+    folder = os.path.dirname(os.path.abspath(args.guide))
+    guides = sorted(name[:-3] for name in os.listdir(folder) if name.endswith(".md"))
     with open(args.page, "w", encoding="utf-8", newline="\r\n") as out:
-        out.write(page(text, args.cmark))
+        out.write(page(text, args.cmark, guides))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/code_page_text.h"
+#include "common/guide_name.h"
 
 namespace pedigree {
 namespace {
@@ -216,7 +217,7 @@ std::string kept_animals_notice(const KeptAnimals& kept, std::size_t room) {
     text += " ";
     text += animals(kept.active_cut_short, "animal activo queda", "animales activos quedan") +
             " con la genealogía incompleta: su consanguinidad y sus parentescos salen más bajos de lo que son"_cp
-            " (vea en la guía, guia.md, el apartado \"Más de 5000 animales o partos\")."_cp;
+            " (vea en "_cp + std::string(herd::kGuideAsStaffHaveIt) + " el apartado \"Más de 5000 animales o partos\")."_cp;
   }
   return text;
 }

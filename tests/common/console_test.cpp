@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "common/fatal_error.h"
 #include "common/program_run.h"
@@ -30,6 +31,37 @@ TEST(Console, WholeNumberReplies) {
     k.console.read_whole_number(value);
     EXPECT_EQ(value, expected) << '"' << typed << '"';
   }
+}
+
+// A menu's reply: at most so many characters, the rest of a longer line passed
+// over so that the next reply is the next line; a keyboard without line ends
+// does not fill the memory.
+TEST(Console, ShortLinesForAMenu) {
+  using Reply = Console::Reply;
+  const std::string longest(5, '7');
+  const std::tuple<std::string, Reply, std::string> cases[] = {
+      {"6\nx\n", Reply::line, "6"},        {"6\r\n", Reply::line, "6"},
+      {longest + "\r\n", Reply::line, longest}, {longest + "7\n6\n", Reply::too_long, "6"},
+      {std::string(100000, 'z') + "\n6\n", Reply::too_long, "6"},
+      {"", Reply::end, ""},                {"abc", Reply::line, "abc"},
+      {"\n", Reply::line, ""},              {longest + "77", Reply::too_long, ""},
+  };
+  for (const auto& [typed, first, next] : cases) {
+    Keyboard k(typed);
+    std::string text;
+    EXPECT_EQ(k.console.read_short_line(text, longest.size()), first) << typed.substr(0, 20);
+    if (first == Reply::line) {
+      EXPECT_EQ(text, next);
+    }
+    if (first == Reply::too_long && !next.empty()) {
+      EXPECT_EQ(k.console.read_short_line(text, longest.size()), Reply::line);
+      EXPECT_EQ(text, next);
+    }
+  }
+  Keyboard endless(std::string(Console::kLongestPassedOver + 1, '\0'));
+  std::string text;
+  EXPECT_THROW(endless.console.read_short_line(text, 40), FatalError);
+  EXPECT_LE(text.size(), 41u);
 }
 
 TEST(Console, BadWholeNumberRepliesAreFatal) {

@@ -3,7 +3,15 @@
 #include <filesystem>
 #include <iterator>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/file_names.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
 #include "tests/support/scratch_folder.h"
@@ -113,7 +121,9 @@ TEST_F(FilesTest, Utf16AndSeparatedValuesAreToldApartFromFixedColumns) {
       EXPECT_NE(message.find(c.refused_as), std::string::npos) << ::testing::PrintToString(c.bytes) << message;
       EXPECT_NE(message.find("genea.txt"), std::string::npos) << message;
       EXPECT_NE(message.find("columnas fijas"), std::string::npos) << message;
-      EXPECT_NE(message.find("guia.md"), std::string::npos) << message;
+      // The guide as staff have it (the zip's page) and as a build has it.
+      EXPECT_NE(message.find("guias\\guia.html"), std::string::npos) << message;
+      EXPECT_NE(message.find("docs/guia.md"), std::string::npos) << message;
     }
   }
 }
@@ -155,6 +165,55 @@ TEST_F(FilesTest, MissingInputIsFatalAndNamesTheFile) {
     EXPECT_NE(std::string(error.what()).find("genea.txt"), std::string::npos);
   }
 }
+
+#ifndef _WIN32
+// What stands in place of an input is said in the words of every input, and
+// nothing is opened: a FIFO with no writer would keep the open waiting.
+TEST_F(FilesTest, AnInputThatIsNotAFileIsToldWhatItIs) {
+  fs::create_directory("carpeta");
+  fs::create_symlink("no-existe.txt", "enlace");
+  ASSERT_EQ(mkfifo("tuberia", 0600), 0);
+  fs::create_symlink("/dev/zero", "dispositivo");
+  const std::pair<const char*, std::string> cases[] = {
+      {"carpeta", ": es una carpeta"},
+      {"ENLACE", ": es un enlace a un fichero que no existe"},
+      {"tuberia", ": es una tubería (FIFO), no un fichero"_cp},
+      {"dispositivo", ": es un dispositivo, no un fichero"},
+  };
+  for (const auto& [name, reason] : cases) {
+    try {
+      InputFile file(name);
+      ADD_FAILURE() << name << " was opened";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("No se puede abrir el fichero de entrada ") + name + reason);
+    }
+  }
+  EXPECT_THROW(OutputFile("tuberia", OutputFile::Mode::in_place), FatalError);
+  EXPECT_TRUE(something_named("Enlace"));
+  EXPECT_FALSE(something_named("otro"));
+}
+
+// The temporaries that a killed run of a program left go when the output is
+// opened again; those of a process that still runs, and other files, stay.
+TEST_F(FilesTest, StaleTemporariesOfAnOutputAreRemovedWhenItIsOpened) {
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+  const std::string stale[] = {".out.res." + dead + ".0.tmp", ".out.res." + dead + ".17.tmp"};
+  const std::string kept[] = {".out.res." + alive + ".0.tmp", ".other.res." + dead + ".0.tmp",
+                              ".out.res." + dead + ".x.tmp", "out.res." + dead + ".0.tmp", ".out.res.tmp"};
+  for (const std::string& name : stale) write(name, "x");
+  for (const std::string& name : kept) write(name, "x");
+  OutputFile out("out.res", OutputFile::Mode::replace_at_end);
+  out.write_line("new");
+  out.commit();
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+  EXPECT_EQ(read("out.res"), "new\r\n");
+}
+#endif
 
 TEST_F(FilesTest, NamesMatchWithoutLetterCase) {
   write("genea.dat", "     1\n");

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "tests/support/scratch_folder.h"
 
@@ -78,39 +79,9 @@ TEST_F(RecordLimit, TakesRecordsUpToTheLimitAndGivesOneNoticeForTheRest) {
   }
 }
 
-#ifndef _WIN32
-// A pipe that never ends: the reader takes its records, gives the notice and
-// stops reading; the writer then finds the pipe closed.
-TEST_F(RecordLimit, AnEndlessPipeEndsTheRead) {
-  ASSERT_EQ(::mkfifo("in.txt", 0600), 0);
-  std::signal(SIGPIPE, SIG_IGN);
-  long long written = 0;
-  std::thread writer([&written] {
-    int fd = ::open("in.txt", O_WRONLY);
-    if (fd < 0) return;
-    const std::string line = "ES000000001    0              0              01/01/2000  1          F\n";
-    while (::write(fd, line.data(), line.size()) > 0) written += static_cast<long long>(line.size());
-    ::close(fd);
-  });
-  std::vector<std::string> taken;
-  EXPECT_EQ(read_lines(taken), kMaxRecords);
-  writer.join();  // the write fails once the reader has closed its end
-  EXPECT_NE(errors_.str().find("tiene m\xE1s de 5000 registros"), std::string::npos);
-  EXPECT_LT(written, 2LL * kMaxRecords * 70 + (1 << 20));  // no more than a few blocks past the limit
-}
-
-// A device without line feeds: the first line grows until it is too long.
-TEST_F(RecordLimit, ADeviceWithoutLineFeedsIsAFatalReadError) {
-  std::filesystem::create_symlink("/dev/zero", "in.txt");
-  std::vector<std::string> taken;
-  try {
-    read_lines(taken);
-    FAIL();
-  } catch (const FatalError& error) {
-    EXPECT_NE(std::string(error.what()).find("in.txt, l\xEDnea 1"), std::string::npos) << error.what();
-  }
-}
-#endif
+// A FIFO or a device named like an input is not read at all: it is refused
+// at once, before any open could wait for a writer (FilesTest,
+// AnInputThatIsNotAFileIsToldWhatItIs).
 
 // Every banner announces the limit: "(Maximo 5.000 animales)" and the like on
 // the screens the end-to-end cases expect, one such line in every program's.
@@ -132,9 +103,11 @@ TEST(RecordLimitBanner, EveryProgramAnnouncesTheLimit) {
     for (const auto& entry : std::filesystem::directory_iterator(HERD_SOURCE_DIR "/tests/cases/" + program)) {
       std::ifstream screen(entry.path() / "expected" / "stdout.bin", std::ios::binary);
       std::string text((std::istreambuf_iterator<char>(screen)), {});
-      // "(Maximo 5.000 animales)": the number between "(Maximo " and the next blank.
-      const std::string opening = "(Maximo ";
+      // "(Maximo 5.000 animales)": the number between "(Maximo " and the next
+      // blank; "(Máximo" in libro's own banner.
+      std::string opening = "(Maximo ";
       std::size_t start = text.find(opening);
+      if (start == std::string::npos) start = text.find(opening = "(Máximo "_cp);
       if (start == std::string::npos) continue;
       start += opening.size();
       ++screens;

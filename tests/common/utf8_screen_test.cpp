@@ -40,5 +40,25 @@ TEST(Utf8Screen, ConvertsWhatPassesThroughAndFlushesOnDemand) {
   EXPECT_EQ(terminal.str().substr(terminal.str().size() - 2), "\xC3\xA9");
 }
 
+// A folder's name on Linux is UTF-8: it is turned into the programs' bytes
+// once, so that the screen's conversion gives it back as it was.
+TEST(Utf8Screen, Utf8NamesBecomeWindows1252AndBackAsTheyWere) {
+  for (int value = 0; value < 256; ++value) {
+    std::string byte(1, static_cast<char>(value));
+    std::string utf8 = windows_1252_to_utf8(byte);
+    if (utf8 == "\xEF\xBF\xBD") continue;  // the five bytes Windows-1252 leaves undefined
+    EXPECT_EQ(utf8_to_windows_1252(utf8), byte) << value;
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"Campa\xC3\xB1" "a 2025 (Jos\xC3\xA9)", "Campa\xF1" "a 2025 (Jos\xE9)"},
+      {"\xE2\x82\xAC y \xC5\x82", "\x80 y ?"},           // the euro sign; a letter 1252 has not
+      {"a\xF1o", "a\xF1o"},                             // not UTF-8: as it is
+      {"\xC3", "\xC3"},                                 // cut in the middle of a letter
+      {"\xC0\xAF", "\xC0\xAF"},                         // an overlong form
+      {"\xF0\x9F\x90\x96", "?"},                        // beyond the first plane
+  };
+  for (const auto& [utf8, expected] : cases) EXPECT_EQ(utf8_to_windows_1252(utf8), expected) << utf8;
+}
+
 }  // namespace
 }  // namespace herd

@@ -11,6 +11,8 @@ python3-selenium), and checks the rendered page:
     a defined dF, chosen ancestors listed, pathways with ages);
   - nothing is wider than the page, at screen width and at the A4 print width,
     and every chart text lies inside its chart, at a readable size;
+  - beside each of fg, fe, fa, fe/fa, Ne and Nec the summary shows how it is
+    read, with its usual thresholds;
   - printed, the pages are A4 portrait.
 Keeps FOLDER/demografia-pagina.png (the whole page) and FOLDER/demografia.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
@@ -79,6 +81,8 @@ return {
   no_interval: count('intervalos', '.sin-datos'),
   ancestor_table_rows: document.querySelectorAll('#tabla-antepasados tr').length - 1,
   summary_rows: document.querySelectorAll('#resumen tr').length - 1,
+  readings: [...document.querySelectorAll('#resumen tr')].slice(1).map(
+      tr => [tr.cells[0].innerText.trim(), tr.cells.length > 2 ? tr.cells[2].innerText.trim() : '']),
   scripts: document.scripts.length,
   resources: performance.getEntriesByType('resource').map(e => e.name),
 };
@@ -152,6 +156,13 @@ def main():
                                       want["pathways"] - want["pathways_with_ages"]),
                                      ("summary table", "summary_rows", 19)):
             check(got[mark] == expected, "%s: %d marks for %d data rows" % (name, got[mark], expected), failures)
+
+        readings = dict(got["readings"])
+        for ends, thresholds in ((" Ne", ("50", "100")), (" fg", ("20 a 30",)), (" fe", ("20 a 30",)),
+                                 (" fa", ("20 a 30",)), ("fe/fa", ("1,5", "2")), (" Nec", ("50", "100"))):
+            shown = [text for label, text in readings.items() if label.endswith(ends)]
+            check(len(shown) == 1 and all(t in shown[0] for t in thresholds),
+                  "the summary does not show how%s is read (%s): %r" % (ends, ", ".join(thresholds), shown), failures)
 
         for width in (A4_WIDTH_PX, PRINT_WIDTH_PX):
             driver.set_window_size(width, 1123)

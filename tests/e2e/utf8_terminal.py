@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Accents on a Linux terminal that shows UTF-8.
 
-    utf8_terminal.py --apareamientos PATH --ordena PATH
+    utf8_terminal.py --apareamientos PATH --ordena PATH --libro PATH
 
 The programs write Windows-1252. On a terminal (a pseudo-terminal here) whose
 locale is UTF-8 the screen and the error stream get UTF-8; on a terminal of
 another character set, and through pipes, the bytes are unchanged; the files
-written are the same byte for byte either way.
+written are the same byte for byte either way. A folder's name (UTF-8 on
+Linux) is shown once converted, never twice.
 """
 from faults import finish
-import argparse, os, pty, shutil, subprocess, tempfile
+import argparse, os, pty, shutil, subprocess, sys, tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import programs as suite  # noqa: E402
 
 PEDIGREE = b"".join(b"%6d %6d %6d 2000 1 %s ES%09d\r\n" % (code, sire, dam, sex, code)
                     for code, sire, dam, sex in [(1, 0, 0, b"M"), (2, 0, 0, b"F"), (3, 1, 2, b"F")])
@@ -40,24 +44,29 @@ def run(exe, folder, keyboard, locale, terminal):
     return shown
 
 
-def in_folder(files, action):
-    folder = tempfile.mkdtemp(prefix="utf8-terminal-")
+def in_folder(files, action, folder_name=None):
+    scratch = tempfile.mkdtemp(prefix="utf8-terminal-")
+    folder = os.path.join(scratch, folder_name) if folder_name else scratch
     try:
+        if folder_name:
+            os.mkdir(folder)
         for name, data in files.items():
             open(os.path.join(folder, name), "wb").write(data)
         shown = action(folder)
         left = {name: open(os.path.join(folder, name), "rb").read() for name in sorted(os.listdir(folder))}
         return shown, left
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--apareamientos", required=True)
     ap.add_argument("--ordena", required=True)
+    ap.add_argument("--libro", required=True)
     args = ap.parse_args()
     args.apareamientos, args.ordena = os.path.abspath(args.apareamientos), os.path.abspath(args.ordena)
+    args.libro = os.path.abspath(args.libro)
     faults = []
 
     def check(what, shown, present, absent):
@@ -80,6 +89,14 @@ def main():
 
     shown, _ = in_folder({"genea.txt": CSV}, lambda folder: run(args.ordena, folder, b"\n", "C.UTF-8", True))
     check("error stream on a UTF-8 terminal", shown, "exportaci\u00f3n".encode("utf-8"), b"exportaci\xf3n")
+
+    # libro names a folder without data files: "Campaña año" as typed, not "CampaÃ±a aÃ±o".
+    folder = "Campa\u00f1a a\u00f1o (Jos\u00e9)"
+    for locale, terminal, present in (("C.UTF-8", True, folder.encode("utf-8")),
+                                      ("C.UTF-8", False, folder.encode("cp1252"))):
+        shown, _ = in_folder({}, lambda where: run(args.libro, where, suite.load("libro").quit_keys, locale, terminal), folder_name=folder)
+        check("a folder's name from libro (%s)" % ("terminal" if terminal else "pipe"), shown, present,
+              folder.encode("utf-8").decode("cp1252", "replace").encode("utf-8"))
 
     finish(faults)
 

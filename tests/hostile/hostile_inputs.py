@@ -13,6 +13,13 @@ keyboard input. Whatever the input, a run must:
     lines);
   - never change its input files, and show the end prompt.
 
+Beside the inputs, the table runs every program under hostile conditions
+wherever one applies: an input named by a link to nothing, a FIFO or a device;
+closed standard streams; a file-size limit; a screen closed by its reader; an
+address-space limit at every point from the least at which the program starts
+up to what it needs; the temporaries that a killed run left; an interrupt at
+its first wait; a second session in the same folder.
+
 The programs are those of programs.txt; what a case needs to know of each one
 (its files, the keys that end it, a small valid input, ...) comes from its
 program.json (see tools/programs.py). A listed program without its --program
@@ -38,6 +45,12 @@ TIME_LIMIT = 120  # seconds for one run; the largest input (5000 animals) takes 
 EARLIER = b"earlier results of an earlier run\r\n"
 END_PROMPT = b"Program Completed\nPress Enter to Continue.\n"
 DIRECTORY = object()  # a folder in place of a file
+FIFO = object()       # a named pipe that nobody writes
+DANGLING = object()   # a link to a file that does not exist
+DEVICE = object()     # a link to a device that never ends (/dev/zero)
+# What each one is called in the messages.
+NOT_A_FILE = {DIRECTORY: "es una carpeta", FIFO: "es una tuber\u00eda (fifo)",
+              DANGLING: "es un enlace a un fichero que no existe", DEVICE: "es un dispositivo"}
 # Words of which a fatal message must hold one when the fault is not fixed in advance.
 ANY_FAULT = ("lectura", "campo", "no v\u00e1lido", "demasiado grande", "ordenados", "columnas fijas")
 PROGRAMS = {program.name: program for program in suite.programs()}
@@ -168,16 +181,33 @@ def cases_of(program):
     # The input name taken by a folder.
     out.append(Case(program, "input name is a folder", {source: DIRECTORY}, status=16,
                     fault=("carpeta", "no se puede abrir")))
-    return out + outputs_cases(program, {source: lines(good)})
+    return out + not_a_file_cases(program) + outputs_cases(program, {source: lines(good)})
+
+
+def not_a_file_cases(program):
+    """Each input's name taken by what is not a file: said in the words of every input, and
+    never an open that waits for a writer."""
+    facts = PROGRAMS[program]
+    out = []
+    for name in facts.need("inputs"):
+        others = {} if name == facts.first_input else {facts.first_input: lines(sample(program))}
+        for kind, what in ((DANGLING, "a dangling link"), (FIFO, "a FIFO"), (DEVICE, "a device")):
+            out.append(Case(program, f"input {name} is {what}", dict(others, **{name: kind}), status=16,
+                            names=[name], fault=(NOT_A_FILE[kind],)))
+    return out
 
 
 def outputs_cases(program, files):
     """Outputs that cannot be written."""
     outputs = PROGRAMS[program].need("outputs")
     out = []
+    in_place = not PROGRAMS[program].need("outputs_replaced_at_end")
     for output in outputs:
         out.append(Case(program, f"output {output} is a folder", dict(files, **{output: DIRECTORY}),
                         status=16, names=[output], fault=("carpeta", "no se puede", "no admite")))
+        # A file replaced at the end takes the FIFO's place; one written in place refuses it.
+        out.append(Case(program, f"output {output} is a FIFO", dict(files, **{output: FIFO}),
+                        status=16 if in_place else None, names=[output], fault=(NOT_A_FILE[FIFO],)))
     if outputs:
         out.append(Case(program, "read-only output folder", dict(files), status=16,
                         names=outputs[:1], fault=("no admite", "no se puede", "permiso"),
@@ -267,7 +297,7 @@ def certificados_cases():
                  "certificados.txt": lines([f"ES{n:09d}".encode() for n in range(1, 6001)])},
                 status=0, notice=("5000", "geneaord.txt", "certificados.txt")),
            Case("certificados", "geneaord.txt is a folder", {"genea.dat": genea, "geneaord.txt": DIRECTORY},
-                status=0, notice=("geneaord.txt",)),
+                status=16, names=["geneaord.txt"], fault=("carpeta",)),
            Case("certificados", "geneaord.txt in UTF-16", {"genea.dat": genea,
                                                            "geneaord.txt": "\ufeffES000000001".encode("utf-16-le")},
                 status=16, names=["geneaord.txt"])]
@@ -348,7 +378,46 @@ def contribuciones_cases():
     return out
 
 
-EXTRA_CASES = {"ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
+
+# The keys that leave libro's menu: SALIR, the number after the last choice, then Enter.
+LIBRO_LEAVE = PROGRAMS["libro"].quit_keys
+
+
+def libro_cases():
+    """libro's menu reads a line at a time: a reply longer than any answer is refused like any
+    wrong one, and a keyboard that sends no line end (libro < /dev/zero) ends it, in bounded
+    memory."""
+    return [Case("libro", "100 KB reply at the menu", {}, keyboard=b"1" * 100000 + b"\n" + LIBRO_LEAVE, status=0,
+                 check=screen_holds("Opci\u00f3n no v\u00e1lida".encode("cp1252"))),
+            Case("libro", "keyboard of NUL bytes without a line end", {}, keyboard=bytes(2 << 20), status=16,
+                 names=["teclado"], fault=("sin fin de l\u00ednea",), check=short_message()),
+            # The copy into historico/ refused half-way (a full disk alike): the reason is said, the
+            # mating step is not run and no dated folder is left.
+            Case("libro", "file-size limit on the copy into historico", {"genea.res": b"x" * 5000 + b"\r\n"},
+                 keyboard=b"2\n" + LIBRO_LEAVE, status=0, condition=FileSizeLimit(size=1000),
+                 check=all_of(screen_holds("supera el tama\u00f1o m\u00e1ximo".encode("cp1252")),
+                              nothing_in_historico))]
+
+
+def nothing_in_historico(folder, stdout, stderr):
+    kept = os.path.join(folder, "historico")
+    if os.path.isdir(kept) and os.listdir(kept):
+        return f"historico/ holds {os.listdir(kept)} after a failed copy"
+    return None
+
+
+def all_of(*checks):
+    def check(folder, stdout, stderr):
+        for one in checks:
+            problem = one(folder, stdout, stderr)
+            if problem:
+                return problem
+        return None
+    return check
+
+
+
+EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
                "apareamientos": lambda: apareamientos_cases() + [parents_after_offspring("apareamientos", "GENEA.DAT")],
                "prolificidad": prolificidad_cases, "contribuciones": contribuciones_cases,
                "cubriciones": cubriciones_cases, "certificados": certificados_cases}
@@ -480,9 +549,9 @@ class Interrupt(Condition):
     turns SIGINT into the console's Ctrl-C event of a Windows program."""
     screen = False
 
-    def __init__(self, signal_number, at=b"Press Enter to Continue."):
+    def __init__(self, signal_number, at=b"Press Enter to Continue.", under_runner=True):
         self.signal, self.at = signal_number, at
-        self.under_runner = signal_number == signal.SIGINT
+        self.under_runner = under_runner and signal_number == signal.SIGINT
 
     def run(self, argv, folder, keyboard, in_child, reference):
         screen = ScreenFile()
@@ -524,6 +593,110 @@ class SecondSession(Condition):
         return self.same_outputs_as_a_normal_run(folder)
 
 
+class StaleTemporaries(Condition):
+    """The temporary files a killed run left beside each output (.NAME.PID.N.tmp, of a process
+    that no longer runs): the next run removes them, so that none is left after it."""
+
+    def __init__(self, outputs):
+        self.outputs = outputs
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        dead = subprocess.Popen(["true"])  # a process number that no process holds now
+        dead.wait()
+        for output in self.outputs:
+            for n in (0, 1):
+                with open(os.path.join(folder, f".{output}.{dead.pid}.{n}.tmp"), "wb") as f:
+                    f.write(b"half a report")
+        return super().run(argv, folder, keyboard, in_child, reference)
+
+
+def builds_with_sanitizer(binary):
+    """An AddressSanitizer build reserves terabytes of address space at start: no cap applies."""
+    with open(binary, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+class AddressSpaceLimit(Condition):
+    """ulimit -v at every limit from the least at which the program starts at all (its libraries
+    loaded) up to what a normal run needs. At each one the run ends normally, or with 16 and
+    "no hay memoria suficiente" on the error stream, every earlier output as it was and no
+    temporary file; never in the C++ library's "terminate called ...". The run whose outcome
+    the usual checks see is the one at the tightest limit that ends with 16."""
+    screen = False
+    errors = True
+    POINTS = 60  # limits tried between the least that starts and the least that ends normally
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.problems = []
+        before = {name: read_file(folder, name) for name in os.listdir(folder)}
+
+        def attempt(kilobytes, where=None):
+            scratch = where or tempfile.mkdtemp(prefix="herd-hostile-memory-")
+            try:
+                if where is None:
+                    for name, data in before.items():
+                        if data is None:
+                            os.mkdir(os.path.join(scratch, name))
+                        else:
+                            with open(os.path.join(scratch, name), "wb") as f:
+                                f.write(data)
+
+                def capped():
+                    in_child()
+                    resource.setrlimit(resource.RLIMIT_AS, (kilobytes * 1024, resource.RLIM_INFINITY))
+                done = subprocess.run(argv, cwd=scratch, input=keyboard, capture_output=True,
+                                      timeout=TIME_LIMIT, preexec_fn=capped)
+                started = not (done.returncode == 127 or b"error while loading shared libraries" in done.stderr
+                               or b"cannot allocate" in done.stderr and b"initial thread" in done.stderr)
+                if started and where is None:
+                    self.look_at(kilobytes, scratch, before, done)
+                return started, done
+            finally:
+                if where is None:
+                    shutil.rmtree(scratch, ignore_errors=True)
+
+        def least(test, low, high):
+            while high - low > 16:
+                middle = (low + high) // 2
+                low, high = (low, middle) if test(middle) else (middle, high)
+            return high
+
+        starts = least(lambda kb: attempt(kb)[0], 1024, 1 << 20)
+        normal = least(lambda kb: attempt(kb)[1].returncode == 0, starts, 1 << 21)
+        step = max(4, (normal - starts) // self.POINTS)
+        tightest = None
+        for kilobytes in range(starts, normal + step, step):
+            started, done = attempt(kilobytes)
+            if started and done.returncode == 16 and tightest is None:
+                tightest = kilobytes
+        if tightest is None:
+            self.problems.append(f"no limit between {starts} and {normal} KB ends for want of memory")
+            tightest = starts
+        _, done = attempt(tightest, where=folder)
+        return done.returncode, done.stdout, done.stderr
+
+    def look_at(self, kilobytes, folder, before, done):
+        message = done.stderr.decode("latin-1")
+        fault = None
+        if done.returncode not in (0, 16):
+            fault = f"exit status {done.returncode}"
+        elif b"terminate called" in done.stderr:
+            fault = "the C++ library's terminate message"
+        elif done.returncode == 16 and "no hay memoria suficiente" not in message:
+            fault = "a fatal error that is not the lack of memory"
+        elif any(name.endswith(".tmp") for name in os.listdir(folder)):
+            fault = "a temporary file left behind"
+        elif done.returncode == 16:
+            for name, data in before.items():
+                if data is not None and read_file(folder, name) != data:
+                    fault = f"{name} changed"
+        if fault and len(self.problems) < 3:
+            self.problems.append(f"at {kilobytes} KB: {fault}; stderr: {message.strip()[-200:]!r}")
+
+    def verify(self, folder, stdout, stderr):
+        return "; ".join(self.problems) or None
+
+
 # Keys that make a sizeable screen, where the keys that quit make almost none.
 SCREEN_KEYBOARD = {"apareamientos": b"1\n2\n3\n9\n\n"}
 
@@ -553,6 +726,11 @@ def condition_cases():
                             check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
         out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
                         condition=ScreenClosedByItsReader()))
+        if outputs and facts.need("outputs_replaced_at_end"):
+            out.append(Case(program, "temporaries left by a killed run", dict(small), keyboard=keyboard,
+                            status=0, condition=StaleTemporaries(outputs)))
+        out.append(Case(program, "address-space limit", dict(big), keyboard=keyboard, status=16,
+                        names=["memoria"], fault=("no hay memoria suficiente",), condition=AddressSpaceLimit()))
 
     # Repeated tattoos: a report far larger than the coded pedigree, and a screen of warnings.
     repeated = {"geneaord.txt": lines([pedigree_line(f"ES{i // 2:09d}", day=i % 28 + 1) for i in range(5000)])}
@@ -561,6 +739,20 @@ def condition_cases():
                     condition=FileSizeLimit(between=("genea.dat", "infogen.res"))))
     out.append(Case("recodifica", "screen closed by its reader after 64 KB of warnings", dict(repeated), status=0,
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))
+
+    # An interrupt while each program waits for its first key (its end prompt, or its menu).
+    first_wait = {"apareamientos": b"OPCION ??", "libro": b"OPCI\xd3N ??", "contribuciones": b"Camadas de la temporada"}
+    for program, facts in PROGRAMS.items():
+        source = facts.first_input
+        small = {source: lines(sample(program))} if source else {}
+        for signal_number in (signal.SIGINT, signal.SIGTERM):
+            at = first_wait.get(program, b"Press Enter to Continue.")
+            out.append(Case(program, f"{signal.Signals(signal_number).name} at its first wait", dict(small),
+                            condition=Interrupt(signal_number, at=at, under_runner=False)))
+    for program in ("cubriciones", "demografia"):
+        out.append(Case(program, "second session in the same folder", {"genea.dat": lines(sample(program))},
+                        keyboard=b"\n", status=0,
+                        condition=SecondSession(first_keyboard=b"\n", menu=b"Press Enter to Continue.")))
 
     year_zero = {"genea.txt": lines([b""] + sample("ordena"))}
     for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
@@ -670,6 +862,12 @@ def set_up(case, folder):
         path = os.path.join(folder, name)
         if data is DIRECTORY:
             os.mkdir(path)
+        elif data is FIFO:
+            os.mkfifo(path)
+        elif data is DANGLING:
+            os.symlink("no-existe.txt", path)
+        elif data is DEVICE:
+            os.symlink("/dev/zero", path)
         else:
             with open(path, "wb") as f:
                 f.write(data)
@@ -797,6 +995,9 @@ def main():
             continue
         if runner and not case.condition.under_runner:
             continue
+        if isinstance(case.condition, AddressSpaceLimit) and builds_with_sanitizer(binaries[case.program]):
+            skipped += 1
+            continue
         faults = run_case(case, binaries[case.program], runner)
         if title in args.known_fault:
             if faults:
@@ -811,7 +1012,8 @@ def main():
                 print(f"     {fault}")
         else:
             passed += 1
-    note = f", {skipped} skipped (read-only folder: root cannot run them as nobody here)" if skipped else ""
+    note = (f", {skipped} skipped (a read-only folder where root cannot run them as nobody; an address-space "
+            f"limit on a sanitizer build)") if skipped else ""
     known_note = f", {known} known faults" if known else ""
     print(f"{passed} passed, {failed} failed{known_note}{note}")
     return 1 if failed else 0

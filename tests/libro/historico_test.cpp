@@ -6,7 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/code_page_text.h"
 #include "tests/support/scratch_folder.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace libro {
 namespace {
@@ -42,7 +50,7 @@ TEST(Historico, CopiesTheOutputsThereAreUnderTheirOwnNames) {
   ScratchFolder::write("genea.dat", "");  // an empty file holds no report
   ScratchFolder::write("genea.txt", "input\r\n");
 
-  KeptCopies kept = keep_copies(kPedigreeOutputs, "2026-01-05_070309");
+  KeptCopies kept = Historico("2026-01-05_070309").keep(kPedigreeOutputs);
   EXPECT_EQ(kept.failure, "");
   EXPECT_EQ(kept.folder, fs::path("historico") / "2026-01-05_070309");
   EXPECT_EQ(kept.files, (std::vector<std::string>{"GENEAORD.TXT", "infogen.res"}));
@@ -56,18 +64,40 @@ TEST(Historico, CopiesTheOutputsThereAreUnderTheirOwnNames) {
 TEST(Historico, NothingToKeepMakesNoFolder) {
   ScratchFolder folder;
   ScratchFolder::write("genea.txt", "input\r\n");
-  KeptCopies kept = keep_copies(kPedigreeOutputs, "2026-01-05_070309");
+  KeptCopies kept = Historico("2026-01-05_070309").keep(kPedigreeOutputs);
   EXPECT_EQ(kept.failure, "");
   EXPECT_TRUE(kept.files.empty());
   EXPECT_FALSE(fs::exists("historico"));
 }
 
-TEST(Historico, RunsInTheSameSecondGetFoldersOfTheirOwn) {
+// One folder for a session; an earlier file is copied once, before the first
+// program that replaces it: what the session itself wrote is not kept.
+TEST(Historico, OneFolderPerSessionAndEachEarlierFileOnce) {
+  ScratchFolder folder;
+  constexpr std::string_view kMatingOutputs[] = {"genea.res"};
+  constexpr std::string_view kPlanOutputs[] = {"cubriciones.res", "cubriciones.csv"};
+  ScratchFolder::write("genea.res", "earlier\r\n");
+  ScratchFolder::write("cubriciones.csv", "earlier plan\r\n");
+  Historico session("2026-01-05_070309");
+  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"genea.res"}));
+  ScratchFolder::write("genea.res", "this session's\r\n");
+  EXPECT_TRUE(session.keep(kMatingOutputs).files.empty());
+  KeptCopies plan = session.keep(kPlanOutputs);
+  EXPECT_EQ(plan.files, (std::vector<std::string>{"cubriciones.csv"}));
+  EXPECT_EQ(plan.folder, fs::path("historico") / "2026-01-05_070309");
+  ScratchFolder::write("cubriciones.res", "this session's\r\n");  // not there before the plan ran
+  EXPECT_TRUE(session.keep(kPlanOutputs).files.empty());
+  EXPECT_EQ(folders_in_historico(), (std::vector<std::string>{"2026-01-05_070309"}));
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/genea.res"), "earlier\r\n");
+  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/cubriciones.res"));
+}
+
+TEST(Historico, SessionsInTheSameSecondGetFoldersOfTheirOwn) {
   ScratchFolder folder;
   for (const char* contents : {"first\r\n", "second\r\n", "third\r\n"}) {
     ScratchFolder::write("genea.res", contents);
     constexpr std::string_view kMatingOutputs[] = {"genea.res"};
-    EXPECT_EQ(keep_copies(kMatingOutputs, "2026-01-05_070309").failure, "");
+    EXPECT_EQ(Historico("2026-01-05_070309").keep(kMatingOutputs).failure, "");
   }
   EXPECT_EQ(folders_in_historico(),
             (std::vector<std::string>{"2026-01-05_070309", "2026-01-05_070309_2", "2026-01-05_070309_3"}));
@@ -76,15 +106,70 @@ TEST(Historico, RunsInTheSameSecondGetFoldersOfTheirOwn) {
   EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309_3/genea.res"), "third\r\n");
 }
 
-TEST(Historico, ACopyThatCannotBeMadeIsTold) {
+// The reason is said in Spanish, and the outputs stay to be copied once the
+// fault is mended.
+TEST(Historico, AFolderThatCannotBeMadeIsToldWithItsReason) {
   ScratchFolder folder;
   ScratchFolder::write("genea.res", "report\r\n");
   ScratchFolder::write("historico", "a file where the folder should be");
   constexpr std::string_view kMatingOutputs[] = {"genea.res"};
-  KeptCopies kept = keep_copies(kMatingOutputs, "2026-01-05_070309");
-  EXPECT_NE(kept.failure.find("no se puede crear la carpeta"), std::string::npos) << kept.failure;
+  Historico session("2026-01-05_070309");
+  KeptCopies kept = session.keep(kMatingOutputs);
+  EXPECT_EQ(kept.failure,
+            "no se puede crear la carpeta historico: hay un fichero llamado historico donde debe estar la carpeta");
   EXPECT_TRUE(kept.files.empty());
+  fs::remove("historico");
+  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"genea.res"}));
 }
+
+#ifndef _WIN32
+// A session killed in the middle of a copy left a temporary file, and maybe a
+// dated folder with nothing else: the next session removes both. A folder
+// with copies keeps them; a temporary of a session still running stays.
+TEST(Historico, WhatAKilledSessionLeftIsRemoved) {
+  ScratchFolder folder;
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+  const std::string lone = "historico/2026-01-05_070309/.genea.res." + dead + ".0.tmp";
+  const std::string beside = "historico/2026-01-06_080000/.cubriciones.csv." + dead + ".1.tmp";
+  const std::string running = "historico/2026-01-07_090000/.genea.res." + alive + ".0.tmp";
+  for (const char* made : {"historico/2026-01-05_070309", "historico/2026-01-06_080000", "historico/2026-01-07_090000"}) {
+    fs::create_directories(made);
+  }
+  for (const std::string& name : {lone, beside, running}) ScratchFolder::write(name, "half");
+  ScratchFolder::write("historico/2026-01-06_080000/cubriciones.res", "kept\r\n");
+  tidy_after_killed_sessions();
+  EXPECT_EQ(folders_in_historico(), (std::vector<std::string>{"2026-01-06_080000", "2026-01-07_090000"}));
+  EXPECT_FALSE(fs::exists(beside));
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-06_080000/cubriciones.res"), "kept\r\n");
+  EXPECT_TRUE(fs::exists(running));
+}
+
+// A copy that the system refuses half-way (here a file-size limit; a full
+// disk alike) leaves no copy, no temporary file and no dated folder.
+TEST(Historico, AFailedCopyLeavesNothingBehind) {
+  ScratchFolder folder;
+  ScratchFolder::write("cubriciones.res", std::string(100, 'r'));
+  ScratchFolder::write("cubriciones.csv", std::string(5000, 'c'));
+  constexpr std::string_view kPlanOutputs[] = {"cubriciones.res", "cubriciones.csv"};
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*earlier_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  KeptCopies kept = Historico("2026-01-05_070309").keep(kPlanOutputs);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, earlier_handler);
+  EXPECT_EQ(kept.failure,
+            "no se puede copiar cubriciones.csv en historico/2026-01-05_070309: el fichero supera el tamaño "
+            "máximo que admite el sistema"_cp);
+  EXPECT_TRUE(kept.files.empty());
+  EXPECT_TRUE(folders_in_historico().empty());
+}
+#endif
 
 }  // namespace
 }  // namespace libro

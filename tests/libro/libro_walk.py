@@ -33,7 +33,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from keyboard_driver import KeyboardSession  # noqa: E402
 import programs as suite  # noqa: E402
 
-MENU = "OPCION ??"
+MENU = "OPCION ??"  # the mating program's menu
+LIBRO_MENU = "OPCI\xd3N ??"  # libro's own
 ENTER = "Press Enter to Continue."
 # A folder name that a shell would split and run pieces of.
 ODD_NAME = "programas y datos; touch INYECTADO $(touch INYECTADO2) `touch INYECTADO3` & echo INYECTADO4 'x' %OS%"
@@ -94,7 +95,7 @@ class Walk:
         return KeyboardSession(self.libro, cwd=folder)
 
     def ended(self, session, what):
-        session.answer(MENU, QUIT)
+        session.answer(LIBRO_MENU, QUIT)
         session.answer(ENTER, "")
         status, screen, errors = session.finish()
         self.check(status == 0, "%s: libro ended with %d; errors: %r" % (what, status, errors[-500:]))
@@ -114,12 +115,12 @@ class Walk:
         tattoo = self.tattoo_with_parents()
 
         session = self.session(data)
-        session.answer(MENU, "1")
+        session.answer(LIBRO_MENU, "1")
         session.answer(ENTER, "")  # ordena
         session.answer(ENTER, "")  # recodifica
         session.wait_for(">> recodifica ha terminado bien; ha escrito genea.dat")
         session.wait_for(">> infogen.res no se\xf1ala ning\xfan problema")
-        session.answer(MENU, choice("apareamientos"))
+        session.answer(LIBRO_MENU, choice("apareamientos"))
         session.answer(MENU, "1")
         session.answer(MENU, "8")
         session.answer("Identificar animales por crotal (0) o tatuaje(1) ?", "1")
@@ -127,24 +128,24 @@ class Walk:
         session.answer(MENU, "9")
         session.answer(ENTER, "")
         session.wait_for(">> apareamientos ha terminado bien; ha escrito genea.res")
-        session.answer(MENU, choice("prolificidad"))
+        session.answer(LIBRO_MENU, choice("prolificidad"))
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien; ha escrito infopar.res")
-        session.answer(MENU, choice("demografia"))
+        session.answer(LIBRO_MENU, choice("demografia"))
         session.answer(ENTER, "")
         session.wait_for(">> demografia ha terminado bien; ha escrito demografia.res")
-        session.answer(MENU, choice("contribuciones"))
+        session.answer(LIBRO_MENU, choice("contribuciones"))
         session.answer("Camadas de la temporada (Intro:", "")
         session.answer(ENTER, "")
         session.wait_for(">> contribuciones ha terminado bien; ha escrito")
-        session.answer(MENU, choice("cubriciones"))
+        session.answer(LIBRO_MENU, choice("cubriciones"))
         if self.has_plan:
             session.answer(ENTER, "")
             session.wait_for(">> cubriciones ha terminado")
         else:
             session.wait_for(">> No se encuentra el programa cubriciones junto a libro")
         if self.has_certificates:
-            session.answer(MENU, choice("certificados"))
+            session.answer(LIBRO_MENU, choice("certificados"))
             session.answer(ENTER, "")
             session.wait_for(">> certificados ha terminado bien; ha escrito certificados.html")
         screen = self.ended(session, "the chain")
@@ -165,7 +166,7 @@ class Walk:
         first_report = open(os.path.join(data, "genea.res"), "rb").read()
 
         session = self.session(data)
-        session.answer(MENU, choice("apareamientos"))
+        session.answer(LIBRO_MENU, choice("apareamientos"))
         session.wait_for(">> Copia de los ficheros anteriores en historico")
         session.answer(MENU, "2")
         session.answer(MENU, "9")
@@ -201,9 +202,9 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-programa")
         copy_sample(self.sample, data)
         session = KeyboardSession(self.libro[:-1] + [os.path.join(lacking, "libro" + suffix)], cwd=data)
-        session.answer(MENU, choice("demografia"))
+        session.answer(LIBRO_MENU, choice("demografia"))
         session.wait_for(">> No se encuentra el programa demografia junto a libro")
-        session.answer(MENU, choice("prolificidad"))  # the menu came back and works
+        session.answer(LIBRO_MENU, choice("prolificidad"))  # the menu came back and works
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien")
         self.ended(session, "a missing program")
@@ -212,11 +213,11 @@ class Walk:
         data = os.path.join(self.work, "datos-sin-partos")
         copy_sample(self.sample, data, names=("genea.txt",))
         session = self.session(data)
-        session.answer(MENU, choice("prolificidad"))
+        session.answer(LIBRO_MENU, choice("prolificidad"))
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado con un error grave (vea el mensaje de arriba); "
                          "no ha escrito ning\xfan fichero.")
-        session.answer(MENU, "1")  # the menu came back and works
+        session.answer(LIBRO_MENU, "1")  # the menu came back and works
         session.answer(ENTER, "")
         session.answer(ENTER, "")
         session.wait_for(">> infogen.res no se\xf1ala ning\xfan problema")
@@ -226,7 +227,7 @@ class Walk:
         data = os.path.join(self.work, "datos-con-errores")
         copy_sample(os.path.join(self.sample, "con-errores"), data, names=("genea.txt",))
         session = self.session(data)
-        session.answer(MENU, "1")
+        session.answer(LIBRO_MENU, "1")
         session.answer(ENTER, "")
         session.answer(ENTER, "")
         session.wait_for("Problemas de la genealog\xeda (infogen.res)")
@@ -240,11 +241,11 @@ class Walk:
         data = os.path.join(self.work, "datos-interrumpidos")
         copy_sample(self.sample, data)
         session = KeyboardSession(self.libro, cwd=data, own_group=True)
-        session.answer(MENU, "1")
+        session.answer(LIBRO_MENU, "1")
         session.answer(ENTER, "")
         session.answer(ENTER, "")
         session.wait_for(">> infogen.res no se\xf1ala ning\xfan problema")
-        session.answer(MENU, choice("apareamientos"))
+        session.answer(LIBRO_MENU, choice("apareamientos"))
         session.wait_for(MENU)  # apareamientos waits at its menu
         session.interrupt()
         session.wait_for(">> apareamientos se ha interrumpido antes de terminar")
@@ -271,11 +272,58 @@ class Walk:
         by_hand(self.reference, hand, "demografia", "\n")
         self.same_files(data, hand, "keys typed ahead")
 
+    def mating_session_in_the_folder(self):
+        """A mating session that another apareamientos holds: libro says genea.res is in use and
+        runs nothing, copies nothing; the other session ends as it would alone."""
+        data = os.path.join(self.work, "datos-sesion-ocupada")
+        copy_sample(self.sample, data)
+        for program, keys in (("ordena", "\n"), ("recodifica", "\n"), ("apareamientos", "1\n9\n\n")):
+            by_hand(self.reference, data, program, keys)
+        other = KeyboardSession([self.reference["apareamientos"]], cwd=data)
+        other.wait_for(MENU)
+        session = self.session(data)
+        session.answer(LIBRO_MENU, choice("apareamientos"))
+        session.wait_for(">> genea.res est\xe1 en uso por otra sesi\xf3n")
+        session.wait_for("no se ejecuta apareamientos")
+        screen = self.ended(session, "a mating session held elsewhere")
+        self.check(b">> Se ejecuta apareamientos" not in screen, "libro ran apareamientos on a held genea.res")
+        self.check(not os.path.exists(os.path.join(data, "historico")), "libro copied a held genea.res")
+        other.type_line("9")
+        other.answer(ENTER, "")
+        status, _, errors = other.finish()
+        self.check(status == 0, "the other mating session ended with %d: %r" % (status, errors[-300:]))
+
+    def one_historico_folder_per_session(self):
+        """Two choices that replace reports in one session: one dated folder, each earlier report
+        copied once, before the first program that replaces it."""
+        data = os.path.join(self.work, "datos-una-carpeta")
+        copy_sample(self.sample, data)
+        for program, keys in (("ordena", "\n"), ("recodifica", "\n"), ("apareamientos", "1\n9\n\n"),
+                              ("prolificidad", "\n")):
+            by_hand(self.reference, data, program, keys)
+        earlier = {name: open(os.path.join(data, name), "rb").read() for name in ("genea.res", "infopar.res")}
+        session = self.session(data)
+        for chosen, keys in ((choice("apareamientos"), ["2", "9"]), (choice("prolificidad"), []),
+                             (choice("apareamientos"), ["9"])):
+            session.answer(LIBRO_MENU, chosen)
+            for key in keys:
+                session.answer(MENU, key)
+            session.answer(ENTER, "")
+            session.wait_for(" ha terminado bien")
+        screen = self.ended(session, "one historico folder per session")
+        kept = os.listdir(os.path.join(data, "historico"))
+        if self.check(len(kept) == 1, "one session made the folders %r in historico/" % kept):
+            copies = files_in(os.path.join(data, "historico", kept[0]))
+            self.check(copies == earlier, "historico/%s holds %r, expected the reports from before the session"
+                       % (kept[0], sorted(copies)))
+        self.check(screen.count(b">> Copia de los ficheros anteriores") == 2,
+                   "the session did not copy each earlier report exactly once")
+
     def end_of_input_at_menu(self):
         data = os.path.join(self.work, "datos-fin")
         copy_sample(self.sample, data)
         session = self.session(data)
-        session.wait_for(MENU)
+        session.wait_for(LIBRO_MENU)
         status, screen, _ = session.finish()
         self.check(status == 0, "end of input at the menu: status %d" % status)
         self.check(screen.replace(b"\r\n", b"\n").endswith(b"Program Completed\nPress Enter to Continue.\n"),
@@ -317,6 +365,9 @@ def main():
             walk.pedigree_problems()
             walk.end_of_input_at_menu()
             walk.keys_typed_ahead()
+            walk.one_historico_folder_per_session()
+            if not args.runner:
+                walk.mating_session_in_the_folder()  # a Linux program holds genea.res: not seen under Wine
             if not args.runner:
                 walk.interrupt_in_a_program()  # signals and process groups: Linux
         if walk.failures:

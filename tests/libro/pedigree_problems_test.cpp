@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page_text.h"
+#include "tests/support/scratch_folder.h"
+
 namespace libro {
 namespace {
 
@@ -61,6 +64,30 @@ TEST(PedigreeProblems, SummaryLinesAreNotProblems) {
       report("") + " ERROR: no es un problema tras el resumen\r\n No. animales nacidos antes que padre o madre  0\r\n");
   EXPECT_TRUE(found.checked);
   EXPECT_TRUE(found.problems.empty());
+}
+
+// Only the first problems are kept, each at most kLinesKept lines, and every
+// problem is counted: a report of hundreds of megabytes is read in little
+// memory, from the file a line at a time.
+TEST(PedigreeProblems, TheFirstProblemsAreKeptAndEveryOneCounted) {
+  std::string problems;
+  for (int i = 0; i < 500; ++i) {
+    problems += " ERROR: PADRE O MADRE EN BLANCO\r\n";
+    for (std::size_t line = 0; line < (i == 0 ? kLinesKept + 5 : 2); ++line) problems += " Animal ES" + std::to_string(i) + "\r\n";
+    problems += "  \r\n";
+  }
+  herd::testing::ScratchFolder folder;
+  herd::testing::ScratchFolder::write("INFOGEN.RES", report(problems));
+  for (const PedigreeProblems& found :
+       {read_pedigree_problems(report(problems), 3), read_pedigree_problems_file("infogen.res", 3)}) {
+    EXPECT_TRUE(found.checked);
+    EXPECT_EQ(found.count, 500u);
+    ASSERT_EQ(found.problems.size(), 3u);
+    ASSERT_EQ(found.problems[0].size(), kLinesKept + 1);
+    EXPECT_EQ(found.problems[0].back(), " ... y 6 líneas más"_cp);
+    EXPECT_EQ(found.problems[2], (std::vector<std::string>{" ERROR: PADRE O MADRE EN BLANCO", " Animal ES2", " Animal ES2"}));
+  }
+  EXPECT_FALSE(read_pedigree_problems_file("no-existe.res", 3).checked);
 }
 
 }  // namespace
