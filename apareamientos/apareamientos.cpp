@@ -16,14 +16,10 @@ namespace apareamientos {
 namespace {
 
 constexpr std::array<std::string_view, 9> kBanner = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*     ANALISIS APAREAMIENTOS       *",
-    "*    ------------------------      *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,98)]",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*     ANALISIS APAREAMIENTOS       *",
+    "*    ------------------------      *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "             [QUIRVALDOSA (DRUX,98)]",
     "                     (revisado-2010)",
 };
 

@@ -162,8 +162,7 @@ std::optional<IdentifiedPair> identify_pair(Session& session) {
       continue;
     }
     bool tattoo = by_tattoo(session);
-    return IdentifiedPair{Identified{first_found.last, first, tattoo},
-                          Identified{second_found.last, second, tattoo}};
+    return IdentifiedPair{Identified{first_found.last, first, tattoo}, Identified{second_found.last, second, tattoo}};
   }
 }
 

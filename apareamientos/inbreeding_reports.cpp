@@ -34,9 +34,7 @@ Lines inbreeding_lines(const kinship::AnimalTable& table, const kinship::Relatio
 
 }  // namespace
 
-void write_active_inbreeding(Session& session) {
-  session.write(inbreeding_lines(session.table, session.matrix, true));
-}
+void write_active_inbreeding(Session& session) { session.write(inbreeding_lines(session.table, session.matrix, true)); }
 
 void write_population_inbreeding(Session& session) {
   session.write(inbreeding_lines(session.table, session.matrix, false));

@@ -40,15 +40,29 @@ constexpr std::int32_t kLeave = 9;
 
 Outcome carry_out(Session& session, std::int32_t option) {
   switch (option) {
-    case 1: write_active_inbreeding(session); break;
-    case 2: write_population_inbreeding(session); break;
-    case 3: write_mean_inbreeding_by_year(session); break;
-    case 4: return write_relationships_with_active(session);
-    case 5: return write_relationship_between_two(session);
-    case 6: write_mating_evaluation(session); break;
-    case 7: write_recommended_matings(session); break;
-    case 8: return write_pedigree_chart(session);
-    default: break;  // any other number carries out nothing
+    case 1:
+      write_active_inbreeding(session);
+      break;
+    case 2:
+      write_population_inbreeding(session);
+      break;
+    case 3:
+      write_mean_inbreeding_by_year(session);
+      break;
+    case 4:
+      return write_relationships_with_active(session);
+    case 5:
+      return write_relationship_between_two(session);
+    case 6:
+      write_mating_evaluation(session);
+      break;
+    case 7:
+      write_recommended_matings(session);
+      break;
+    case 8:
+      return write_pedigree_chart(session);
+    default:
+      break;  // any other number carries out nothing
   }
   return Outcome::back_to_menu;
 }

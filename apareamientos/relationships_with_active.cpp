@@ -20,7 +20,8 @@ bool is_chosen(const kinship::Animal& animal, const Identified& chosen) {
   return chosen.by_tattoo ? animal.tattoo == chosen.field : animal.crotal() == chosen.field;
 }
 
-Lines relationship_rows(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix, const Identified& chosen) {
+Lines relationship_rows(const kinship::AnimalTable& table, const kinship::RelationshipMatrix& matrix,
+                        const Identified& chosen) {
   Lines lines;
   herd::RecordWriter row(kRelationshipRow);
   for (int j = 1; j <= table.animal_count(); ++j) {

@@ -25,7 +25,8 @@ using herd::Lines;
 enum class Outcome { back_to_menu, end_run };
 
 struct Session {
-  Session(const kinship::AnimalTable& t, const kinship::RelationshipMatrix& m, herd::Console& c, herd::OutputFile& results)
+  Session(const kinship::AnimalTable& t, const kinship::RelationshipMatrix& m, herd::Console& c,
+          herd::OutputFile& results)
       : table(t), matrix(m), console(c), report(results, c) {}
 
   const kinship::AnimalTable& table;

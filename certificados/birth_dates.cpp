@@ -40,8 +40,7 @@ BirthDates years_only(const kinship::AnimalTable& table) {
   return dates;
 }
 
-BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted,
-                                  herd::Console& console) {
+BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted, herd::Console& console) {
   std::vector<pedigree::TextPedigreeRecord> lines(1);
   herd::read_up_to_limit(sorted, console, [&] {
     auto record = pedigree::read_text_pedigree_record(sorted);

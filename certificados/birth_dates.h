@@ -39,7 +39,6 @@ using BirthDates = std::vector<BirthDate>;
 BirthDates years_only(const kinship::AnimalTable& table);
 
 // The dates of geneaord.txt, checked against the table.
-BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted,
-                                  herd::Console& console);
+BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted, herd::Console& console);
 
 }  // namespace certificados

@@ -22,14 +22,10 @@ namespace certificados {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*    CERTIFICADOS GENEALOGICOS     *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,10)]",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*    CERTIFICADOS GENEALOGICOS     *",
+    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };
 

@@ -35,7 +35,8 @@ constexpr std::string_view kHead[] = {
     "table.animal th { font-weight: normal; color: #444; width: 21%; white-space: nowrap; }",
     "table.animal td { font-weight: bold; width: 29%; }",
     ".completitud { margin: 2mm 0 0; font-size: 9.5pt; }",
-    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, minmax(16.5mm, auto));",
+    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, minmax(16.5mm, "
+    "auto));",
     "       column-gap: 5mm; row-gap: 1mm; padding-left: 3mm; }",
     ".casilla { position: relative; align-self: center; box-sizing: border-box; border: 0.3mm solid #555;",
     "       border-radius: 1mm; padding: 0.8mm 1.8mm; font-size: 8pt; line-height: 1.25; overflow-wrap: anywhere; }",
@@ -79,8 +80,8 @@ int appearances(const Certificate& c, int row) {
 std::string cell_place(int position, int generation) {
   const int span = 8 >> generation;
   const int index = position - first_position(generation);
-  return "grid-column: " + std::to_string(generation) + "; grid-row: " + std::to_string(index * span + 1) +
-         " / span " + std::to_string(span);
+  return "grid-column: " + std::to_string(generation) + "; grid-row: " + std::to_string(index * span + 1) + " / span " +
+         std::to_string(span);
 }
 
 // The line that joins a sire's box (at an even position) and the dam's box
@@ -94,20 +95,20 @@ std::string branch(int sire_position, int generation) {
 
 std::string box(const PageSources& s, const Certificate& c, int position, int generation) {
   const int row = c.rows[position];
-  const std::string opening = "<div class=\"casilla g" + std::to_string(generation) +
-                              (row == 0 ? " desconocido" : "") + "\" data-posicion=\"" + std::to_string(position) +
-                              "\" style=\"" + cell_place(position, generation) + "\">";
+  const std::string opening = "<div class=\"casilla g" + std::to_string(generation) + (row == 0 ? " desconocido" : "") +
+                              "\" data-posicion=\"" + std::to_string(position) + "\" style=\"" +
+                              cell_place(position, generation) + "\">";
   const std::string mark = row != 0 && appearances(c, row) > 1 ? " <span class=\"repetido\">◆</span>" : "";
   const std::string name = "<div class=\"parentesco\">" + std::string(position_name(position)) + mark + "</div>";
   if (row == 0) return opening + name + "<div class=\"tatuaje\">desconocido</div></div>";
   const AnimalFacts f = facts_of(s.table, s.dates, s.matrix, row);
-  return opening + name + "<div class=\"tatuaje\">" + html_text(f.tattoo) + "</div><div>Crotal <span class=\"crotal\">" +
-         html_text(f.crotal) + "</span> · Nac. <span class=\"nacimiento\">" + html_text(f.birth) +
+  return opening + name + "<div class=\"tatuaje\">" + html_text(f.tattoo) +
+         "</div><div>Crotal <span class=\"crotal\">" + html_text(f.crotal) +
+         "</span> · Nac. <span class=\"nacimiento\">" + html_text(f.birth) +
          "</span></div><div>F = <span class=\"f\">" + f.inbreeding + "</span></div></div>";
 }
 
-void certificate(std::vector<std::string>& page, const PageSources& s, int row, std::size_t number,
-                 std::size_t count) {
+void certificate(std::vector<std::string>& page, const PageSources& s, int row, std::size_t number, std::size_t count) {
   const Certificate c = certificate_of(s.table, row);
   const AnimalFacts f = facts_of(s.table, s.dates, s.matrix, row);
   page.push_back("<section class=\"certificado\" id=\"certificado-" + std::to_string(number) + "\">");
@@ -120,8 +121,8 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
   page.push_back("<tr><th>Tatuaje</th><td class=\"tatuaje\">" + html_text(f.tattoo) +
                  "</td><th>Crotal</th><td class=\"crotal\">" + html_text(f.crotal) + "</td></tr>");
   page.push_back("<tr><th>Sexo</th><td class=\"sexo\">" + f.sex + "</td><th>" +
-                 (s.with_sorted_list ? "Fecha de nacimiento" : "Año de nacimiento") +
-                 "</th><td class=\"nacimiento\">" + html_text(f.birth) + "</td></tr>");
+                 (s.with_sorted_list ? "Fecha de nacimiento" : "Año de nacimiento") + "</th><td class=\"nacimiento\">" +
+                 html_text(f.birth) + "</td></tr>");
   page.push_back("<tr><th>Estado</th><td class=\"estado\">" + f.status +
                  "</td><th>Consanguinidad (F)</th><td class=\"f\">" + f.inbreeding + "</td></tr>");
   page.push_back("</table>");
@@ -142,11 +143,13 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
     if (c.rows[position] != 0 && appearances(c, c.rows[position]) > 1) repeated = true;
   }
   if (repeated) {
-    page.push_back("<p class=\"leyenda\"><span class=\"repetido\">◆</span> Antepasado que aparece en más de una "
-                   "casilla de esta genealogía.</p>");
+    page.push_back(
+        "<p class=\"leyenda\"><span class=\"repetido\">◆</span> Antepasado que aparece en más de una "
+        "casilla de esta genealogía.</p>");
   }
-  page.push_back("<div class=\"firmas\"><div>Firma del responsable del libro genealógico</div>"
-                 "<div>Sello de la asociación</div></div>");
+  page.push_back(
+      "<div class=\"firmas\"><div>Firma del responsable del libro genealógico</div>"
+      "<div>Sello de la asociación</div></div>");
   page.push_back(std::string("<footer>Hecho con certificados, programa del libro genealógico, versión ") +
                  herd::kSuiteVersion + ", a partir de genea.dat" +
                  (s.with_sorted_list ? " y geneaord.txt" : " (sin geneaord.txt: solo el año de nacimiento)") +
@@ -162,10 +165,18 @@ std::string html_text(std::string_view windows_1252) {
   out.reserve(utf8.size());
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           out += "�";  // U+FFFD
@@ -184,8 +195,9 @@ std::vector<std::string> certificate_page(const PageSources& sources, const std:
   if (rows.empty()) {
     page.push_back("<section class=\"certificado\" id=\"sin-certificados\">");
     page.push_back("<h1>Certificado genealógico</h1>");
-    page.push_back("<p>No hay ningún animal que certificar: genea.dat no tiene animales activos, o "
-                   "certificados.txt no nombra ninguno que esté en genea.dat.</p>");
+    page.push_back(
+        "<p>No hay ningún animal que certificar: genea.dat no tiene animales activos, o "
+        "certificados.txt no nombra ninguno que esté en genea.dat.</p>");
     page.push_back("</section>");
   }
   page.push_back("</body>");

@@ -22,11 +22,15 @@ namespace {
 
 std::string reason_for(int error) {
   switch (error) {
-    case EACCES: return "no hay permiso para ejecutarlo";
-    case ENOEXEC: return "no es un programa de este sistema";
+    case EACCES:
+      return "no hay permiso para ejecutarlo";
+    case ENOEXEC:
+      return "no es un programa de este sistema";
     case ENOMEM:
-    case EAGAIN: return "no hay memoria suficiente";
-    default: return "error del sistema " + std::to_string(error);
+    case EAGAIN:
+      return "no hay memoria suficiente";
+    default:
+      return "error del sistema " + std::to_string(error);
   }
 }
 

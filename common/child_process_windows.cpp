@@ -26,11 +26,15 @@ HANDLE inheritable_standard_handle(DWORD which) {
 
 std::string reason_for(DWORD error) {
   switch (error) {
-    case ERROR_ACCESS_DENIED: return "no hay permiso para ejecutarlo";
-    case ERROR_BAD_EXE_FORMAT: return "no es un programa de Windows de este tipo";
+    case ERROR_ACCESS_DENIED:
+      return "no hay permiso para ejecutarlo";
+    case ERROR_BAD_EXE_FORMAT:
+      return "no es un programa de Windows de este tipo";
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY: return "no hay memoria suficiente";
-    default: return "error del sistema " + std::to_string(error);
+    case ERROR_OUTOFMEMORY:
+      return "no hay memoria suficiente";
+    default:
+      return "error del sistema " + std::to_string(error);
   }
 }
 
@@ -62,8 +66,8 @@ ChildOutcome platform::parts::start_and_wait(const fs::path& program) {
   startup.hStdError = inheritable_standard_handle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION started{};
   SetConsoleCtrlHandler(let_interrupt_pass, TRUE);
-  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &started)) {
+  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                      &started)) {
     DWORD error = GetLastError();
     SetConsoleCtrlHandler(let_interrupt_pass, FALSE);
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {ChildOutcome::Kind::missing, 0, {}};

@@ -92,11 +92,13 @@ void Console::read_number(std::int64_t& value, std::int64_t low, std::int64_t hi
     std::int64_t number = 0;
     std::string_view typed(text.data() + start, i - start);
     if (i == digits || !ends_well) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" no es un número válido"_cp);
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) +
+                       "\" no es un número válido"_cp);
     }
     std::string_view fault;
     if (!decode_integer(typed, low, high, number, &fault)) {
-      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) + "\" es un número demasiado grande"_cp);
+      throw FatalError("Error en la entrada del teclado: la respuesta \"" + shown_reply(text) +
+                       "\" es un número demasiado grande"_cp);
     }
     value = number;
     return;

@@ -27,7 +27,8 @@ inline void notice_cr_only_lines(Console& console, const std::string& file_name,
   console.notice("Aviso: las líneas del fichero "_cp + file_name +
                  " terminan solo con un retorno de carro (CR, el texto \"Macintosh\" de algunas hojas de"
                  " cálculo), no con CR LF: se lee como una sola línea, y se toma un único registro en lugar de"_cp
-                 " todos sus " + std::string(what) +
+                 " todos sus " +
+                 std::string(what) +
                  ". Ábralo con el Bloc de notas, guárdelo (\"Guardar como\") con el mismo nombre y la codificación"_cp
                  " \"ANSI\", que termina cada línea con CR LF, y vuelva a ejecutar el programa."_cp);
 }

@@ -24,8 +24,8 @@ bool field_reads(const FieldDescriptor& field, std::string_view present) {
   std::int64_t whole = 0;
   float real = 0;
   if (field.kind == FieldKind::integer) {
-    return decode_integer(present, std::numeric_limits<std::int64_t>::min(),
-                          std::numeric_limits<std::int64_t>::max(), whole, nullptr);
+    return decode_integer(present, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                          whole, nullptr);
   }
   if (field.kind == FieldKind::real) return decode_real(present, field.decimals, real, nullptr);
   return true;
@@ -52,9 +52,7 @@ bool reads_as_record(std::string_view line, const RecordFormat& format, char sep
 
 }  // namespace
 
-std::size_t utf8_byte_order_mark(std::string_view contents) {
-  return contents.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-}
+std::size_t utf8_byte_order_mark(std::string_view contents) { return contents.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; }
 
 bool is_utf16(std::string_view contents) {
   std::string_view mark = contents.substr(0, 2);

@@ -24,7 +24,8 @@ const std::string kGuideRecipe = std::string(kGuideAsStaffHaveIt) +
                    " está guardado como texto Unicode (UTF-16), no como texto de columnas fijas.\n"_cp
                    "Si viene de una hoja de cálculo, prepárelo en columnas fijas; si ya está en "_cp
                    "columnas, ábralo con el Bloc de notas y guárdelo (\"Guardar como\") con la codificación "_cp
-                   "\"ANSI\" y el mismo nombre; " + kGuideRecipe);
+                   "\"ANSI\" y el mismo nombre; " +
+                   kGuideRecipe);
 }
 
 [[noreturn]] void refuse_separated_values(const std::string& name, char separator) {
@@ -85,7 +86,7 @@ bool InputFile::next_line(std::string_view& line) {
   too_long((end == std::string::npos ? buffer_.size() : end) - position_);
   std::size_t next;
   if (end == std::string::npos) {
-    end = next = buffer_.size();  // a last line without terminator: all of it...
+    end = next = buffer_.size();                             // a last line without terminator: all of it...
     if (end > position_ && buffer_[end - 1] == '\r') --end;  // ...but a CR at the very end is a cut CR LF
   } else {
     next = end + 1;

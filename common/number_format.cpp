@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kSignificantDigits = 9;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-constexpr std::uint64_t kWholePowersOfTen[] = {1,         10,         100,         1000,         10000,
-                                                100000,    1000000,    10000000,    100000000,    1000000000,
-                                                10000000000, 100000000000, 1000000000000};
+constexpr std::uint64_t kWholePowersOfTen[] = {1,           10,           100,          1000,      10000,
+                                               100000,      1000000,      10000000,     100000000, 1000000000,
+                                               10000000000, 100000000000, 1000000000000};
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -40,7 +40,8 @@ constexpr std::size_t kFixedRoom = 312;
 // zeros. The standard conversions round the exact binary value, ties to even.
 std::string general_scaled_digits(double magnitude, int decimals) {
   std::string fixed(kFixedRoom + static_cast<std::size_t>(decimals), '\0');
-  auto end = std::to_chars(fixed.data(), fixed.data() + fixed.size(), magnitude, std::chars_format::fixed, decimals).ptr;
+  auto end =
+      std::to_chars(fixed.data(), fixed.data() + fixed.size(), magnitude, std::chars_format::fixed, decimals).ptr;
   fixed.resize(static_cast<std::size_t>(end - fixed.data()));
   std::erase(fixed, '.');
   std::size_t first = fixed.find_first_not_of('0');
@@ -49,8 +50,8 @@ std::string general_scaled_digits(double magnitude, int decimals) {
   if (fixed.size() <= static_cast<std::size_t>(kSignificantDigits)) return fixed;
   // More than nine digits: round at the ninth instead, d.ddddddddE+xx.
   char buffer[32];
-  end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      kSignificantDigits - 1).ptr;
+  end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
   std::string_view spelled(buffer, static_cast<std::size_t>(end - buffer));
   std::size_t e = spelled.find('e');
   int exponent = 0;
@@ -229,8 +230,9 @@ void append_free_real(std::string& out, float value) {
     if (decimals == 0) out += '.';
     return;
   }
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                           kSignificantDigits - 1).ptr;
+  auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1)
+          .ptr;
   for (char* p = buffer; p != end; ++p) out += *p == 'e' ? 'E' : *p;
 }
 

@@ -26,8 +26,7 @@ void remove_quietly(const std::string& path) {
 
 }  // namespace
 
-OutputFile::OutputFile(std::string_view name, Mode mode)
-    : name_(name), target_(resolve_file_name(name)), mode_(mode) {
+OutputFile::OutputFile(std::string_view name, Mode mode) : name_(name), target_(resolve_file_name(name)), mode_(mode) {
   // Taken before the file is made: a constructor that throws after it would
   // leave a temporary file that no destructor removes.
   buffer_.reserve(kBufferSize + 256);
@@ -53,7 +52,8 @@ OutputFile::OutputFile(std::string_view name, Mode mode)
     case platform::OpenOutcome::opened:
       break;
     case platform::OpenOutcome::in_use:
-      throw FatalError("El fichero " + name_ + " está en uso por otra sesión; no se ha tocado. "_cp
+      throw FatalError("El fichero " + name_ +
+                       " está en uso por otra sesión; no se ha tocado. "_cp
                        "Termine la otra sesión o trabaje en otra carpeta"_cp);
     case platform::OpenOutcome::refused:
       if (!exclusive) platform::forget_temporary(written_);
@@ -143,8 +143,7 @@ void OutputFile::finish() {
   wait_until_emptied();
   write_buffer();
   if (!platform::flush_to_disk(file_)) {
-    throw FatalError("Error al guardar en el disco el fichero de salida " + name_ + ": " +
-                     platform::failure_reason());
+    throw FatalError("Error al guardar en el disco el fichero de salida " + name_ + ": " + platform::failure_reason());
   }
   if (!platform::close_output(file_)) {
     throw FatalError("Error al escribir el fichero de salida " + name_ + ": " + platform::failure_reason());

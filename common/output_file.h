@@ -57,19 +57,19 @@ class OutputFile {
   void write_buffer();
   void empty_earlier_file(std::uint64_t size);
   void wait_until_emptied();  // throws FatalError when the earlier file could not be emptied
-  void finish();          // everything written, on the disk, closed
-  void abandon();         // replace_at_end: the temporary file closed and removed
+  void finish();              // everything written, on the disk, closed
+  void abandon();             // replace_at_end: the temporary file closed and removed
   [[noreturn]] void write_failed();
 
-  std::string name_;         // as asked for, for messages
-  std::string target_;       // the name on disk
-  std::string written_;      // the file being written (temporary or target)
+  std::string name_;     // as asked for, for messages
+  std::string target_;   // the name on disk
+  std::string written_;  // the file being written (temporary or target)
   Mode mode_;
   platform::OutputHandle file_;
   std::string buffer_;
   std::uint64_t whole_size_ = 0;  // bytes written so far, whole lines
   bool committed_ = false;
-  std::thread emptying_;     // in_place: the earlier file being emptied
+  std::thread emptying_;  // in_place: the earlier file being emptied
   bool emptied_ = true;
   std::string emptying_failure_;
 };

@@ -50,7 +50,7 @@ bool held_by_another_process(const std::string& path);
 
 // Each false on failure; failure_reason() then says why.
 bool write_all(OutputHandle file, std::string_view bytes);
-bool flush_to_disk(OutputHandle file);      // the data on the disk itself
+bool flush_to_disk(OutputHandle file);  // the data on the disk itself
 bool cut_to(OutputHandle file, std::uint64_t size);
 bool close_output(OutputHandle& file);
 

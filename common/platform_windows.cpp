@@ -89,7 +89,7 @@ OpenOutcome open_output(const std::string& path, bool exclusive, OutputHandle& f
   if (handle == INVALID_HANDLE_VALUE) {
     note_failure();
     return last_failure == ERROR_SHARING_VIOLATION || last_failure == ERROR_LOCK_VIOLATION ? OpenOutcome::in_use
-                                                                                            : OpenOutcome::refused;
+                                                                                           : OpenOutcome::refused;
   }
   LARGE_INTEGER bytes;
   if (!GetFileSizeEx(handle, &bytes)) {

@@ -59,7 +59,7 @@ int run_program(int argc, char** argv, const std::function<void(Console&)>& body
 
 Console& standard_console() {
   // Set up once, however often it is asked for.
-  static Console& console = [] () -> Console& {
+  static Console& console = []() -> Console& {
     platform::prepare_process();
     std::ios::sync_with_stdio(false);
     // Replies are taken a line at a time, never more (common/keyboard_bytes.h).

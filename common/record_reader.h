@@ -22,8 +22,7 @@ namespace herd {
 
 class RecordReader {
  public:
-  RecordReader(const RecordFormat& format, std::string_view line, std::string_view file_name,
-               long line_number);
+  RecordReader(const RecordFormat& format, std::string_view line, std::string_view file_name, long line_number);
   // The reader keeps a reference to the layout: it must outlive the reader.
   RecordReader(RecordFormat&&, std::string_view, std::string_view, long) = delete;
 

@@ -30,7 +30,11 @@ void append_utf8(std::string& out, char32_t code) {
 bool next_code_point(std::string_view text, std::size_t& at, char32_t& code) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   unsigned char first = byte(at);
-  std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+  std::size_t length = first < 0x80           ? 1
+                       : (first >> 5) == 0x6  ? 2
+                       : (first >> 4) == 0xE  ? 3
+                       : (first >> 3) == 0x1E ? 4
+                                              : 0;
   if (length == 0 || at + length > text.size()) return false;
   code = length == 1 ? first : first & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {

@@ -26,7 +26,9 @@ std::string utf8_to_windows_1252(std::string_view text);
 // `screen`. Flushing (std::flush, std::endl) flushes `screen` too.
 class Utf8Screen : public std::streambuf {
  public:
-  explicit Utf8Screen(std::streambuf* screen) : screen_(screen) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  explicit Utf8Screen(std::streambuf* screen) : screen_(screen) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
   ~Utf8Screen() override { sync(); }
   Utf8Screen(const Utf8Screen&) = delete;
   Utf8Screen& operator=(const Utf8Screen&) = delete;

@@ -32,8 +32,10 @@ long long most_season_litters(const std::vector<int>& group, const std::vector<l
     bool bounded = true;
     for (std::size_t i = 0; i < group.size(); ++i) {
       if (group[i] != g) continue;
-      if (most[i] < 0) bounded = false;
-      else sum += most[i];
+      if (most[i] < 0)
+        bounded = false;
+      else
+        sum += most[i];
     }
     if (bounded && (best < 0 || sum < best)) best = sum;
   }

@@ -110,15 +110,16 @@ std::vector<std::string> incomplete_section(const SeasonContributions& season, c
     const kinship::Animal& animal = table[season.rows[i]];
     if (season.whole[i] == 0 || (animal.sire != 0 && animal.dam != 0)) continue;
     const char* missing = animal.sire == 0 && animal.dam == 0 ? "padre y madre desconocidos"
-                          : animal.sire == 0                 ? "padre desconocido"
-                                                             : "madre desconocida";
+                          : animal.sire == 0                  ? "padre desconocido"
+                                                              : "madre desconocida";
     lines.push_back(" " + animal.tattoo + "    " + sex_of(season, i) + "  " + missing);
     any = true;
   }
   if (!any) {
     lines.push_back(free_text("(ninguno)"));
   } else {
-    lines.push_back(free_text("Los antepasados que faltan hacen que un animal parezca menos emparentado de lo que es."));
+    lines.push_back(
+        free_text("Los antepasados que faltan hacen que un animal parezca menos emparentado de lo que es."));
   }
   return lines;
 }

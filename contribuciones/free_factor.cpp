@@ -32,8 +32,9 @@ void FreeFactor::add(int candidate) {
     diagonal -= value * value;
   }
   if (!(diagonal > 1e-12 * static_cast<double>(row[candidate]))) {
-    throw herd::FatalError("La matriz de parentesco de los candidatos no es definida positiva "
-                           "(¿una genealogía con progenitores posteriores a sus hijos?)."_cp);
+    throw herd::FatalError(
+        "La matriz de parentesco de los candidatos no es definida positiva "
+        "(¿una genealogía con progenitores posteriores a sus hijos?)."_cp);
   }
   at(m, m) = std::sqrt(diagonal);
   members_.push_back(candidate);

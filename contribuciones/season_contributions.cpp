@@ -89,8 +89,8 @@ SeasonContributions plan_contributions(Candidates candidates, const kinship::Ani
   out.c = std::move(optimum.c);
   out.steps = optimum.steps;
   even_out(alike_classes(problem, parents), out.c);
-  out.residual = largest_kkt_residual(problem, out.c, optimum.weight,
-                                      optimum.binding ? out.ceiling : std::optional<double>());
+  out.residual =
+      largest_kkt_residual(problem, out.c, optimum.weight, optimum.binding ? out.ceiling : std::optional<double>());
   out.optimum_coancestry = coancestry(problem, out.c);
   out.implied_rate = (out.optimum_coancestry - out.equal_coancestry) / (1.0 - out.equal_coancestry);
   out.whole = whole_litters(problem, out.c);

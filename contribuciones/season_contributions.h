@@ -15,18 +15,18 @@
 namespace contribuciones {
 
 struct SeasonChoice {
-  long long litters = 0;                // K
-  std::optional<double> rate;           // the inbreeding rate asked for (a fraction), with merits
+  long long litters = 0;       // K
+  std::optional<double> rate;  // the inbreeding rate asked for (a fraction), with merits
 };
 
 struct SeasonContributions {
   Candidates candidates;
-  std::vector<int> rows;     // candidate index -> row of genea.dat (boars, then sows)
+  std::vector<int> rows;  // candidate index -> row of genea.dat (boars, then sows)
   std::vector<int> group;
   std::vector<double> merit;
   std::vector<float> inbreeding;
   long long litters = 0;
-  bool planned = false;      // there are boars and sows
+  bool planned = false;  // there are boars and sows
   std::optional<double> rate;
   std::vector<double> c;
   std::vector<long long> whole;  // litters of each candidate

@@ -25,7 +25,8 @@ std::string trimmed(const std::string& text) {
 
 [[noreturn]] void not_a_number(const std::string& reply) {
   std::string shown = reply.substr(0, 20);
-  throw herd::FatalError("Error en la entrada del teclado: la respuesta \""_cp + shown + "\" no es un número válido"_cp);
+  throw herd::FatalError("Error en la entrada del teclado: la respuesta \""_cp + shown +
+                         "\" no es un número válido"_cp);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::vector<long long> whole_litters(const ContributionProblem& problem, const s
     std::vector<int> order;
     for (std::size_t i = 0; i < n; ++i) {
       if (problem.group[i] != g) continue;
-      const std::int64_t parts = std::max<std::int64_t>(0, std::llround(c[i] * twice_k * static_cast<double>(kQuantum)));
+      const std::int64_t parts =
+          std::max<std::int64_t>(0, std::llround(c[i] * twice_k * static_cast<double>(kQuantum)));
       litters[i] = parts / kQuantum;
       remainder[i] = parts % kQuantum;
       given += litters[i];

@@ -17,7 +17,7 @@ Binary binary_of(float x) {
   Binary b;
   if (x == 0.0f) return b;
   int e = 0;
-  const double m = std::frexp(static_cast<double>(x), &e);  // x = m * 2^e, 0.5 <= m < 1
+  const double m = std::frexp(static_cast<double>(x), &e);     // x = m * 2^e, 0.5 <= m < 1
   b.mantissa = static_cast<std::uint64_t>(std::ldexp(m, 24));  // exact: 24 bits at most
   b.exponent = e - 24;
   const int zeros = std::countr_zero(b.mantissa);

@@ -42,9 +42,13 @@ inline std::int64_t scaled<std::int64_t>(float x, int places) {
   return static_cast<std::int64_t>(scaled_int128(x, places));
 }
 template <>
-inline Int128 scaled<Int128>(float x, int places) { return scaled_int128(x, places); }
+inline Int128 scaled<Int128>(float x, int places) {
+  return scaled_int128(x, places);
+}
 template <>
-inline WideInteger scaled<WideInteger>(float x, int places) { return scaled_wide(x, places); }
+inline WideInteger scaled<WideInteger>(float x, int places) {
+  return scaled_wide(x, places);
+}
 
 // The same number as a WideInteger (used to hand results out in one type).
 WideInteger to_wide(Int128 value);

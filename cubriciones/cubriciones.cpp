@@ -21,14 +21,10 @@ namespace cubriciones {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*       PLAN DE CUBRICIONES        *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,10)]",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*       PLAN DE CUBRICIONES        *",
+    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };
 

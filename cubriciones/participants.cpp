@@ -81,8 +81,8 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
     if (row != 0 && table[row].active_female()) names_a_sow = true;
     if (row != 0 && table[row].active_male()) names_a_boar = true;
     if (in.kind == ListLine::Kind::entry && in.number == 0) return;
-    std::string reason = in.kind == ListLine::Kind::unreadable ? std::move(in.reason)
-                                                               : why_not_used(table, row, in.number, listed_rows);
+    std::string reason =
+        in.kind == ListLine::Kind::unreadable ? std::move(in.reason) : why_not_used(table, row, in.number, listed_rows);
     if (!reason.empty()) {
       p.unused.push_back({line, std::move(in.tattoo), std::move(reason)});
       return;

@@ -23,9 +23,7 @@ long long most_matings(const PlanProblem& problem, int most_per_sow) {
 
 }  // namespace
 
-long long most_matings(const PlanProblem& problem) {
-  return most_matings(problem, std::numeric_limits<int>::max());
-}
+long long most_matings(const PlanProblem& problem) { return most_matings(problem, std::numeric_limits<int>::max()); }
 
 long long most_sows_mated(const PlanProblem& problem) { return most_matings(problem, 1); }
 

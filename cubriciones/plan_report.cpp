@@ -123,25 +123,26 @@ std::string who_takes_part(const Participants& p) {
     return free_text("Participan todas las cerdas y todos los verracos activos" + (limit.empty() ? "." : limit));
   }
   if (p.every_sow && p.every_boar) {
-    return free_text("cubriciones.txt no nombra ninguna cerda ni ningún verraco: participan todas las cerdas y"_cp
-                     " todos los verracos activos" +
-                     (limit.empty() ? "." : limit));
+    return free_text(
+        "cubriciones.txt no nombra ninguna cerda ni ningún verraco: participan todas las cerdas y"_cp
+        " todos los verracos activos" +
+        (limit.empty() ? "." : limit));
   }
   if (p.every_boar) {
-    return free_text("cubriciones.txt no nombra ningún verraco: participan sus cerdas y todos los verracos"_cp
-                     " activos" +
-                     (limit.empty() ? "." : limit));
+    return free_text(
+        "cubriciones.txt no nombra ningún verraco: participan sus cerdas y todos los verracos"_cp
+        " activos" +
+        (limit.empty() ? "." : limit));
   }
   if (p.every_sow) {
-    return free_text("cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una"
-                     " cubrición cada una, y sus verracos."_cp);
+    return free_text(
+        "cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una"
+        " cubrición cada una, y sus verracos."_cp);
   }
   return free_text("Participan los animales de cubriciones.txt.");
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> summary_lines(const SeasonPlan& plan) {
   return {

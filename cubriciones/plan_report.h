@@ -30,7 +30,7 @@
 namespace cubriciones {
 
 inline constexpr std::string_view kCsvHeader[] = {"Cerda", "Crotal cerda", "Verraco", "Crotal verraco",
-                                                   "Consanguinidad camada"};
+                                                  "Consanguinidad camada"};
 
 std::vector<std::string> summary_lines(const SeasonPlan& plan);
 std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::AnimalTable& table);

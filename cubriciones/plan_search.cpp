@@ -81,7 +81,9 @@ class Flow {
     while (k < boars_ && paired(sow, pairs_.boar(sow, k))) ++k;
     return k;
   }
-  bool has_room(int boar) const { return load_[static_cast<std::size_t>(boar)] < capacity_[static_cast<std::size_t>(boar)]; }
+  bool has_room(int boar) const {
+    return load_[static_cast<std::size_t>(boar)] < capacity_[static_cast<std::size_t>(boar)];
+  }
   // Whether the sow can still send a mating to the place.
   bool can_leave_out(int sow, int place) const {
     const int most = place == no_first() ? 1 : problem_.matings[static_cast<std::size_t>(sow)] - 1;
@@ -215,7 +217,9 @@ class PathTree {
 class LeastLargest {
  public:
   LeastLargest(const PlanProblem& problem, const PairsInOrder& pairs)
-      : problem_(problem), pairs_(pairs), tree_(problem.sows + problem.boars + 2),
+      : problem_(problem),
+        pairs_(pairs),
+        tree_(problem.sows + problem.boars + 2),
         next_(static_cast<std::size_t>(problem.sows), 0) {}
 
   float bar() const { return bar_; }
@@ -322,7 +326,10 @@ template <class Cost>
 class LeastSum {
  public:
   LeastSum(const PlanProblem& problem, const PairsInOrder& pairs, float bar, int places)
-      : problem_(problem), pairs_(pairs), places_(places), tree_(problem.sows + problem.boars + 2),
+      : problem_(problem),
+        pairs_(pairs),
+        places_(places),
+        tree_(problem.sows + problem.boars + 2),
         label_(static_cast<std::size_t>(problem.sows + problem.boars + 2), Cost(0)),
         potential_(static_cast<std::size_t>(problem.sows + problem.boars + 2), Cost(0)),
         first_(static_cast<std::size_t>(problem.sows) + 1, 0) {

@@ -38,10 +38,10 @@
 namespace cubriciones {
 
 struct PlanSolution {
-  long long matings = 0;   // matings planned
-  long long sows_mated = 0;  // sows with at least one
-  float largest = 0.0f;    // the largest fxy of the plan; 0 with no mating
-  int places = 0;          // the binary places of the costs (cost_scale.h)
+  long long matings = 0;                       // matings planned
+  long long sows_mated = 0;                    // sows with at least one
+  float largest = 0.0f;                        // the largest fxy of the plan; 0 with no mating
+  int places = 0;                              // the binary places of the costs (cost_scale.h)
   std::vector<std::vector<int>> boars_of_sow;  // per sow, in increasing order
 
   // The proof of the least sum: potentials of the last flow in units of

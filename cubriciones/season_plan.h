@@ -14,7 +14,7 @@
 namespace cubriciones {
 
 struct PlannedMating {
-  int sow = 0;   // rows of genea.dat
+  int sow = 0;  // rows of genea.dat
   int boar = 0;
   float fxy = 0.0f;
   float a = 0.0f;  // the relationship element, for the grade
@@ -41,7 +41,7 @@ struct SeasonPlan {
   // None when undefined (no mating planned, no pair at all).
   std::optional<double> largest_fxy;
   std::optional<double> mean_fxy;
-  std::optional<double> random_mean_fxy;     // every pair of a sow and a boar, once
+  std::optional<double> random_mean_fxy;  // every pair of a sow and a boar, once
   // Each sow her k least related boars, k her matings (at most the boars):
   // the least mean without the boars' limits.
   std::optional<double> unlimited_mean_fxy;

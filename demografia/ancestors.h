@@ -43,9 +43,9 @@ struct Ancestor {
 
 struct ChosenAncestor {
   Ancestor ancestor;
-  double raw = 0.0;       // q with S empty
-  double marginal = 0.0;  // p when it was chosen
-  double cumulated = 0.0; // the sum of p up to it
+  double raw = 0.0;        // q with S empty
+  double marginal = 0.0;   // p when it was chosen
+  double cumulated = 0.0;  // the sum of p up to it
 };
 
 struct AncestorFigures {

@@ -27,7 +27,7 @@
 namespace demografia {
 
 struct Contributions {
-  std::vector<double> weight;        // w, one per row, index 0 unused
+  std::vector<double> weight;          // w, one per row, index 0 unused
   std::vector<double> founder_shares;  // p of every founder, real or unknown parent
   int founders = 0;                    // founders that R descends from (p > 0)
 };
@@ -35,8 +35,8 @@ struct Contributions {
 Contributions compute_contributions(const Pedigree& pedigree, const std::vector<int>& reference);
 
 struct FounderFigures {
-  int founders = 0;                         // p > 0
-  std::optional<double> effective_founders; // fe; none when no founder has p > 0
+  int founders = 0;                          // p > 0
+  std::optional<double> effective_founders;  // fe; none when no founder has p > 0
 };
 
 FounderFigures founder_figures(const Contributions& contributions);

@@ -19,14 +19,10 @@ namespace demografia {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*      ANALISIS DEMOGRAFICO        *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,10)]",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*      ANALISIS DEMOGRAFICO        *",
+    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };
 

@@ -40,8 +40,8 @@ std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const Inbreeding& i
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     const YearSums& s = sums[year];
     if (s.inbreeding.count() == 0) continue;
-    rows.push_back(YearRow{year, s.inbreeding.count(), *s.inbreeding.value(), *s.equivalent.value(),
-                           s.increase.value()});
+    rows.push_back(
+        YearRow{year, s.inbreeding.count(), *s.inbreeding.value(), *s.equivalent.value(), s.increase.value()});
   }
   return rows;
 }

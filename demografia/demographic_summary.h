@@ -36,9 +36,9 @@ struct AncestorRow {
   std::string tattoo;
   int birth_year = 0;
   char sex = ' ';
-  double raw = 0.0;        // q with no ancestor chosen
-  double marginal = 0.0;   // p
-  double cumulated = 0.0;  // sum of p up to this one
+  double raw = 0.0;            // q with no ancestor chosen
+  double marginal = 0.0;       // p
+  double cumulated = 0.0;      // sum of p up to this one
   std::string_view parent_of;  // "padre de" or "madre de" for a phantom, else empty
   std::string offspring_tattoo;
 };
@@ -55,16 +55,16 @@ struct DemographicSummary {
   std::optional<double> mean_coancestry;
   std::optional<double> founder_genome_equivalents;  // fg = 1 / (2 mean coancestry)
   int founders = 0;
-  std::optional<double> effective_founders;  // fe
-  std::optional<double> generation_interval; // the "Total" mean
+  std::optional<double> effective_founders;   // fe
+  std::optional<double> generation_interval;  // the "Total" mean
   std::optional<double> effective_ancestors;  // fa
   int ancestors_chosen = 0;
   std::optional<int> ancestors_explaining_half;
-  std::optional<double> founders_to_ancestors;     // fe / fa
-  std::optional<double> mean_coancestry_increase;  // mean dC over the pairs of R
-  std::optional<double> coancestry_effective_size; // Nec
-  std::vector<AncestorRow> ancestors;         // the first kAncestorsListed chosen
-  std::vector<YearRow> years;                // birth years 1 to 2050 that have animals
+  std::optional<double> founders_to_ancestors;      // fe / fa
+  std::optional<double> mean_coancestry_increase;   // mean dC over the pairs of R
+  std::optional<double> coancestry_effective_size;  // Nec
+  std::vector<AncestorRow> ancestors;               // the first kAncestorsListed chosen
+  std::vector<YearRow> years;                       // birth years 1 to 2050 that have animals
   Pathways pathways;
 };
 

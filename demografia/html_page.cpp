@@ -222,8 +222,8 @@ SvgChart ancestors(const DemographicSummary& s) {
   for (const AncestorRow& row : s.ancestors) most = std::max(most, row.marginal);
   std::vector<std::string> labels;
   for (std::size_t i = 0; i < s.ancestors.size(); ++i) labels.push_back(std::to_string(i + 1));
-  SvgChart chart("Contribuciones marginales de los antepasados elegidos", static_cast<int>(s.ancestors.size()),
-                 labels, "Antepasado (orden de elección)", value_axis(most), "Contribución marginal p");
+  SvgChart chart("Contribuciones marginales de los antepasados elegidos", static_cast<int>(s.ancestors.size()), labels,
+                 "Antepasado (orden de elección)", value_axis(most), "Contribución marginal p");
   if (s.ancestors.empty()) return chart;
   chart.right_axis(value_axis(1.0), "p acumulada");
   chart.legend({{"contribucion", "p de cada antepasado"}, {"acumulado", "p acumulada"}});
@@ -245,8 +245,9 @@ SvgChart ancestors(const DemographicSummary& s) {
 void ancestor_table(std::vector<std::string>& page, const DemographicSummary& s) {
   if (s.ancestors.empty()) return;
   page.push_back("<table id=\"tabla-antepasados\">");
-  page.push_back("<tr><th class=\"cifra\">Orden</th><th>Antepasado</th><th class=\"cifra\">Año</th><th>Sexo</th>"
-                 "<th class=\"cifra\">q</th><th class=\"cifra\">p</th><th class=\"cifra\">p acumulada</th></tr>");
+  page.push_back(
+      "<tr><th class=\"cifra\">Orden</th><th>Antepasado</th><th class=\"cifra\">Año</th><th>Sexo</th>"
+      "<th class=\"cifra\">q</th><th class=\"cifra\">p</th><th class=\"cifra\">p acumulada</th></tr>");
   for (std::size_t i = 0; i < s.ancestors.size(); ++i) {
     const AncestorRow& row = s.ancestors[i];
     const bool phantom = !row.parent_of.empty();

@@ -14,10 +14,10 @@ namespace {
 struct Computation {
   const Pedigree& pedigree;
   Inbreeding result;
-  std::vector<std::vector<int>> offspring;   // by sire: offspring with a known dam
-  std::vector<bool> by_column;               // sires whose offspring take the column
-  std::vector<bool> known;                   // F already given by a column
-  std::vector<double> share;                 // all zeros between uses
+  std::vector<std::vector<int>> offspring;  // by sire: offspring with a known dam
+  std::vector<bool> by_column;              // sires whose offspring take the column
+  std::vector<bool> known;                  // F already given by a column
+  std::vector<double> share;                // all zeros between uses
   RelationshipColumn column;
 
   explicit Computation(const Pedigree& p);
@@ -59,8 +59,7 @@ void Computation::plan(Method method) {
       last_mate = std::max(last_mate, dam(x));
     }
     long passes = (s - oldest_ancestor(s)) + (last_mate - oldest_ancestor(s));
-    by_column[s] = method == Method::relationship_column ||
-                   (method == Method::cheaper && passes < sweeps);
+    by_column[s] = method == Method::relationship_column || (method == Method::cheaper && passes < sweeps);
   }
 }
 

@@ -42,11 +42,20 @@ std::string escaped(std::string_view utf8) {
   std::string out;
   for (char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -75,14 +84,14 @@ SvgChart::SvgChart(std::string_view label, int bands, const std::vector<std::str
   }
   for (double tick = 0.0; tick <= axis.top * (1 + 1e-9); tick += axis.step) {
     const double at = y(tick);
-    add("<line class=\"rejilla\" " + attribute("x1", kLeft) + " " + attribute("y1", at) + " " + attribute("x2", kRight) +
-        " " + attribute("y2", at) + "/>");
+    add("<line class=\"rejilla\" " + attribute("x1", kLeft) + " " + attribute("y1", at) + " " +
+        attribute("x2", kRight) + " " + attribute("y2", at) + "/>");
     add(text_at(kLeft - 6, at + 4, "end", "escala", spanish_number(tick, axis.decimals)));
   }
   add("<line class=\"eje\" " + attribute("x1", kLeft) + " " + attribute("y1", kTop) + " " + attribute("x2", kLeft) +
       " " + attribute("y2", kBottom) + "/>");
-  add("<line class=\"eje\" " + attribute("x1", kLeft) + " " + attribute("y1", kBottom) + " " +
-      attribute("x2", kRight) + " " + attribute("y2", kBottom) + "/>");
+  add("<line class=\"eje\" " + attribute("x1", kLeft) + " " + attribute("y1", kBottom) + " " + attribute("x2", kRight) +
+      " " + attribute("y2", kBottom) + "/>");
   const int every = (bands + kMostBandLabels - 1) / kMostBandLabels;
   for (int band = 0; band < bands && band < static_cast<int>(band_labels.size()); band += every) {
     add(text_at(band_centre(band), kBottom + 18, "middle", "escala", band_labels[band]));
@@ -155,8 +164,7 @@ void SvgChart::legend(const std::vector<std::pair<std::string, std::string>>& se
 
 std::vector<std::string> SvgChart::lines() const {
   std::vector<std::string> out;
-  out.push_back("<svg viewBox=\"0 0 640 300\" role=\"img\" aria-label=\"" +
-                escaped(label_) + "\">");
+  out.push_back("<svg viewBox=\"0 0 640 300\" role=\"img\" aria-label=\"" + escaped(label_) + "\">");
   out.insert(out.end(), body_.begin(), body_.end());
   out.push_back("</svg>");
   return out;

@@ -24,8 +24,8 @@ void check_round_trip(const herd::testing::ScratchFolder& folder,
   std::string written;
   std::vector<const pedigree::CodedPedigreeRecord*> kept;
   for (const pedigree::CodedPedigreeRecord& record : records) {
-    if (!fits(record.code, -99999, 999999) || !fits(record.sire, -99999, 999999) ||
-        !fits(record.dam, -99999, 999999) || !fits(record.birth_year, -999, 9999) || !fits(record.status, 0, 9)) {
+    if (!fits(record.code, -99999, 999999) || !fits(record.sire, -99999, 999999) || !fits(record.dam, -99999, 999999) ||
+        !fits(record.birth_year, -999, 9999) || !fits(record.status, 0, 9)) {
       continue;  // written as asterisks, or not a status the writer can spell
     }
     pedigree::CodedPedigreeEntry entry;

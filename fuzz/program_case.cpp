@@ -38,8 +38,10 @@ void fault(const char* what, const std::string& detail) { check_failed(what, det
 // "genea.txt" -> "GENEA.TXT", "GENEA.DAT" -> "genea.dat".
 std::string in_other_case(std::string name) {
   for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
   }
   return name;
 }
@@ -77,7 +79,8 @@ void run_program_case(const ProgramUnderTest& program, const std::uint8_t* data,
       if (contents != c.input) fault("input file changed", name);
       continue;
     }
-    bool whole_lines = contents.empty() || (contents.size() >= 2 && contents.compare(contents.size() - 2, 2, "\r\n") == 0);
+    bool whole_lines =
+        contents.empty() || (contents.size() >= 2 && contents.compare(contents.size() - 2, 2, "\r\n") == 0);
     if (!whole_lines) fault("output file does not end with a whole line", name);
   }
   if (fatal && c.earlier_outputs && program.outputs_replaced_at_end) {

@@ -32,7 +32,8 @@ bool fits_columns(const pedigree::TextPedigreeRecord& record) {
 // and compares. The records follow an empty first line: the start of a file
 // is where a byte-order mark is skipped and UTF-16 or a spreadsheet export is
 // recognised, and a tattoo may begin with any bytes.
-void check_round_trip(const herd::testing::ScratchFolder& folder, const std::vector<pedigree::TextPedigreeRecord>& records) {
+void check_round_trip(const herd::testing::ScratchFolder& folder,
+                      const std::vector<pedigree::TextPedigreeRecord>& records) {
   std::string written = "\r\n";
   std::vector<const pedigree::TextPedigreeRecord*> kept;
   for (const pedigree::TextPedigreeRecord& record : records) {

@@ -9,9 +9,7 @@
 
 namespace kinship {
 
-void RelationshipMatrix::Release::operator()(float* p) const {
-  ::operator delete(p, std::align_val_t{alignment});
-}
+void RelationshipMatrix::Release::operator()(float* p) const { ::operator delete (p, std::align_val_t{alignment}); }
 
 RelationshipMatrix::RelationshipMatrix(const AnimalTable& table)
     : RelationshipMatrix(table, herd::platform::usable_processors()) {}
@@ -28,7 +26,7 @@ void RelationshipMatrix::allocate() {
   std::size_t bytes = std::max<std::size_t>(layout_.floats(), 1) * sizeof(float);
   std::size_t alignment = bytes >= herd::platform::kHugePageBytes ? herd::platform::kHugePageBytes : 64;
   bytes = (bytes + alignment - 1) / alignment * alignment;
-  auto* p = static_cast<float*>(::operator new(bytes, std::align_val_t{alignment}));
+  auto* p = static_cast<float*>(::operator new (bytes, std::align_val_t{alignment}));
   data_ = std::unique_ptr<float[], Release>(p, Release{alignment});
   if (alignment == herd::platform::kHugePageBytes) herd::platform::advise_huge_pages(p, bytes);
 }

@@ -42,7 +42,10 @@ struct alignas(64) Progress {
 
 struct Work {
   Work(const Parents& p, const Layout& l, float* d)
-      : parents(p), layout(l), data(d), last(last_offspring(p)),
+      : parents(p),
+        layout(l),
+        data(d),
+        last(last_offspring(p)),
         progress(std::make_unique<Progress[]>(static_cast<std::size_t>(l.blocks()))) {}
 
   Parents parents;
@@ -216,13 +219,15 @@ void fill_row_by_row(const Parents& parents, const Layout& layout, float* data) 
     const int b1 = std::min(b0 + B, n + 1);
     // a(x,y), x <= y, x before this block or in it.
     auto a = [&](int x, int y) {
-      return x < b0 ? data[layout.index(x, y)] : rows[static_cast<std::size_t>(x - b0) * stride + static_cast<std::size_t>(y)];
+      return x < b0 ? data[layout.index(x, y)]
+                    : rows[static_cast<std::size_t>(x - b0) * stride + static_cast<std::size_t>(y)];
     };
     // Before the diagonal only the animals with offspring after the row are
     // read: from earlier blocks, copied for all the block's rows at once.
     for (int p = 1; p < b0; ++p) {
       if (last[static_cast<std::size_t>(p)] <= b0) continue;
-      for (int i = b0; i < b1; ++i) rows[static_cast<std::size_t>(i - b0) * stride + static_cast<std::size_t>(p)] = a(p, i);
+      for (int i = b0; i < b1; ++i)
+        rows[static_cast<std::size_t>(i - b0) * stride + static_cast<std::size_t>(p)] = a(p, i);
     }
     for (int i = b0; i < b1; ++i) {
       float* w = rows.data() + static_cast<std::size_t>(i - b0) * stride;

@@ -60,8 +60,8 @@ bool refuse_empty_first_input(herd::Console& console, std::span<const std::strin
   if (programs.empty()) return false;
   const std::string file = lower_case(first_input_of(programs.front()));
   if (file.empty() || !is_empty_file(file)) return false;
-  console.say(">> " + file + " está vacío: no tiene ningún dato. No se ejecuta "_cp +
-              std::string(programs.front()) + "; " + what_to_do_first(file) + ".");
+  console.say(">> " + file + " está vacío: no tiene ningún dato. No se ejecuta "_cp + std::string(programs.front()) +
+              "; " + what_to_do_first(file) + ".");
   return true;
 }
 

@@ -137,7 +137,8 @@ KeptCopies Historico::keep(std::span<const std::string_view> outputs) {
     try {
       herd::copy_file_durably(name, copy);
     } catch (const herd::FatalError& error) {
-      kept.failure = "no se puede copiar " + name + " en " + herd::shown_path(folder_) + ": " + copy_failure(error, copy);
+      kept.failure =
+          "no se puede copiar " + name + " en " + herd::shown_path(folder_) + ": " + copy_failure(error, copy);
       std::error_code ignored;
       for (const std::string& made : kept.files) fs::remove(folder_ / made, ignored);
       kept.files.clear();

@@ -19,9 +19,9 @@ namespace libro {
 std::string dated_folder_name(const std::tm& time);
 
 struct KeptCopies {
-  std::filesystem::path folder;     // historico/NAME, relative to the working folder
-  std::vector<std::string> files;   // the names copied now, as they are on disk
-  std::string failure;              // empty when every copy was made; else why not, in Spanish
+  std::filesystem::path folder;    // historico/NAME, relative to the working folder
+  std::vector<std::string> files;  // the names copied now, as they are on disk
+  std::string failure;             // empty when every copy was made; else why not, in Spanish
 };
 
 // Removes what a session killed in the middle of a copy left in historico/:
@@ -48,7 +48,7 @@ class Historico {
   bool dealt_with(std::string_view output) const;
 
   std::string folder_name_;
-  std::filesystem::path folder_;       // empty until made
+  std::filesystem::path folder_;         // empty until made
   std::vector<std::string> dealt_with_;  // outputs (as named by their program) of earlier calls
 };
 

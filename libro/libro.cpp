@@ -153,8 +153,8 @@ bool outputs_free(herd::Console& console, std::span<const std::string_view> prog
 bool keep_earlier_reports(herd::Console& console, Historico& historico, std::span<const std::string_view> programs) {
   KeptCopies kept = historico.keep(outputs_of(programs));
   if (!kept.failure.empty()) {
-    console.say(">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure +
-                     ". No se ejecuta " + std::string(programs.front()) + ".");
+    console.say(">> No se ha podido guardar la copia de los ficheros anteriores: " + kept.failure + ". No se ejecuta " +
+                std::string(programs.front()) + ".");
     return false;
   }
   if (!kept.files.empty()) {
@@ -180,7 +180,7 @@ bool run_program_of_suite(herd::Console& console, const fs::path& programs_folde
   switch (outcome.kind) {
     case herd::ChildOutcome::Kind::missing:
       console.say(">> No se encuentra el programa " + program + " junto a libro (" + herd::shown_path(file) +
-                       "): no se ha ejecutado.");
+                  "): no se ha ejecutado.");
       return false;
     case herd::ChildOutcome::Kind::not_started:
       console.say(">> No se puede ejecutar " + herd::shown_path(file) + ": " + outcome.reason + ".");
@@ -198,8 +198,8 @@ bool run_program_of_suite(herd::Console& console, const fs::path& programs_folde
   if (outcome.status == herd::kExitFatal) {
     console.say(">> " + program + " ha terminado con un error grave (vea el mensaje de arriba); " + written + ".");
   } else {
-    console.say(">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) +
-                     "); " + written + ".");
+    console.say(">> " + program + " ha terminado de forma anormal (estado " + std::to_string(outcome.status) + "); " +
+                written + ".");
   }
   return false;
 }
@@ -207,16 +207,18 @@ bool run_program_of_suite(herd::Console& console, const fs::path& programs_folde
 void show_pedigree_problems(herd::Console& console) {
   PedigreeProblems found = read_pedigree_problems_file("infogen.res", kProblemsShown);
   if (!found.checked) {
-    console.say(">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
-                 " antes de continuar.");
+    console.say(
+        ">> recodifica no ha revisado la genealogía (vea los mensajes de arriba). Corrija genea.txt"_cp
+        " antes de continuar.");
     return;
   }
   bool cut_short = show_animals_left_out(console);
   if (found.count == 0) {
     if (show_when_no_animal_was_coded(console)) return;
     if (cut_short) {
-      console.say(">> infogen.res no señala ningún problema, pero hay animales activos con la genealogía incompleta"_cp
-                  " (vea el aviso de arriba): sus consanguinidades y parentescos salen más bajos de lo que son."_cp);
+      console.say(
+          ">> infogen.res no señala ningún problema, pero hay animales activos con la genealogía incompleta"_cp
+          " (vea el aviso de arriba): sus consanguinidades y parentescos salen más bajos de lo que son."_cp);
       return;
     }
     console.say(">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
@@ -228,11 +230,11 @@ void show_pedigree_problems(herd::Console& console) {
   }
   if (found.count > found.problems.size()) {
     console.say("... y " + std::to_string(found.count - found.problems.size()) +
-                     " problemas más: véalos en infogen.res."_cp);
+                " problemas más: véalos en infogen.res."_cp);
   }
   std::size_t count = found.count;
   console.say(">> infogen.res señala "_cp + std::to_string(count) + (count == 1 ? " problema" : " problemas") +
-                   ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
+              ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
 void run_choice(herd::Console& console, const fs::path& programs_folder, Historico& historico,

@@ -52,7 +52,8 @@ class PedigreeProblemReader {
 };
 
 // The problems of a whole report held in memory.
-PedigreeProblems read_pedigree_problems(std::string_view report, std::size_t problems_kept = std::numeric_limits<std::size_t>::max());
+PedigreeProblems read_pedigree_problems(std::string_view report,
+                                        std::size_t problems_kept = std::numeric_limits<std::size_t>::max());
 
 // The problems of the report file `name`; not checked when it cannot be read.
 PedigreeProblems read_pedigree_problems_file(std::string_view name, std::size_t problems_kept);

@@ -51,9 +51,10 @@ void show_animal_out_of_order(herd::Console& console) {
 
 bool show_when_no_animal_was_coded(herd::Console& console) {
   if (!exists("genea.dat") || holds_anything("genea.dat")) return false;
-  console.say(">> genea.txt no tiene ningún animal que se pueda leer y genea.dat ha quedado vacío: no se puede"_cp
-              " continuar. Escriba los animales en genea.txt ("_cp +
-              std::string(herd::kGuideAsStaffHaveIt) + " dice cómo) y vuelva a elegir la opción 1."_cp);
+  console.say(
+      ">> genea.txt no tiene ningún animal que se pueda leer y genea.dat ha quedado vacío: no se puede"_cp
+      " continuar. Escriba los animales en genea.txt ("_cp +
+      std::string(herd::kGuideAsStaffHaveIt) + " dice cómo) y vuelva a elegir la opción 1."_cp);
   return true;
 }
 
@@ -63,9 +64,9 @@ bool show_animals_left_out(herd::Console& console) {
   try {
     herd::InputFile genea("genea.txt");
     while (auto record = pedigree::read_text_pedigree_record(genea)) {
-      std::int32_t day = herd::day_number(static_cast<std::int32_t>(record->birth_month),
-                                          static_cast<std::int32_t>(record->birth_day),
-                                          static_cast<std::int32_t>(record->birth_year));
+      std::int32_t day =
+          herd::day_number(static_cast<std::int32_t>(record->birth_month), static_cast<std::int32_t>(record->birth_day),
+                           static_cast<std::int32_t>(record->birth_year));
       listed.push_back({std::move(*record), day});
     }
   } catch (const herd::FatalError&) {

@@ -39,15 +39,16 @@ std::string doubtful_line_reasons(std::string_view line, const pedigree::TextPed
     return "la línea está en blanco: se lee como un animal sin tatuaje nacido el 0/0/0"_cp;
   }
   if (line.find('\t') != std::string_view::npos) {
-    add(reasons, "tiene un tabulador: las columnas se cuentan carácter a carácter y el tabulador ocupa una sola,"_cp
-                 " así que los datos que lo siguen no están en sus columnas"_cp);
+    add(reasons,
+        "tiene un tabulador: las columnas se cuentan carácter a carácter y el tabulador ocupa una sola,"_cp
+        " así que los datos que lo siguen no están en sus columnas"_cp);
   }
   if (record.birth_year == 0) {
     add(reasons, "el año de nacimiento (columnas 52-55) está en blanco o es 0"_cp);
   } else if (record.birth_year > 0 && record.birth_year < 100) {
     add(reasons, "el año de nacimiento "_cp + std::to_string(record.birth_year) +
-                     " tiene dos cifras: se toma como el año "_cp + std::to_string(record.birth_year) +
-                     ", no como 19" + two_digits(record.birth_year) + " o 20" + two_digits(record.birth_year));
+                     " tiene dos cifras: se toma como el año "_cp + std::to_string(record.birth_year) + ", no como 19" +
+                     two_digits(record.birth_year) + " o 20" + two_digits(record.birth_year));
   }
   if (!date_exists(record.birth_day, record.birth_month, record.birth_year)) {
     add(reasons, "la fecha de nacimiento " + std::to_string(record.birth_day) + "/" +
@@ -64,8 +65,8 @@ void DoubtfulLines::check(std::string_view line, long line_number, const pedigre
   if (++found_ > kNamedLines) return;
   std::string tattoo = without_trailing_blanks(record.tattoo);
   console.notice("Aviso: " + file_name_ + ", línea "_cp + std::to_string(line_number) +
-                 (tattoo.empty() ? std::string(" (tatuaje en blanco)") : " (tatuaje " + tattoo + ")") + ": " +
-                 reasons + ".");
+                 (tattoo.empty() ? std::string(" (tatuaje en blanco)") : " (tatuaje " + tattoo + ")") + ": " + reasons +
+                 ".");
 }
 
 void DoubtfulLines::finish(herd::Console& console) const {

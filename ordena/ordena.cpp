@@ -32,16 +32,11 @@ namespace ordena {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*    ORDENA GENEALOGIA POR FECHA   *",
-    "*           DE NACIMIENTO          *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,10)]",
-    "                     (revisado-2010)",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*    ORDENA GENEALOGIA POR FECHA   *",
+    "*           DE NACIMIENTO          *", "*   ---------------------------    *",
+    "*     (Maximo 5.000 animales)      *", "************************************",
+    "             [QUIRVALDOSA (DRUX,10)]", "                     (revisado-2010)",
 };
 
 // The longest genea.txt that is read.

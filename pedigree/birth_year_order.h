@@ -16,7 +16,7 @@ namespace pedigree {
 inline constexpr std::int64_t kFirstBirthYear = 1900;
 
 struct AnimalOutOfOrder {
-  long line = 0;                // in geneaord.txt, from 1
+  long line = 0;  // in geneaord.txt, from 1
   std::string tattoo;
   std::int64_t year = 0;
   std::int64_t previous_year = 0;  // kFirstBirthYear for the first line

@@ -21,10 +21,8 @@
 
 namespace pedigree {
 
-inline constexpr herd::RecordFormat kCodedPedigreeWriterLayout{
-    "(I6,1X,I6,1X,I6,1X,I4,1X,A1,1X,A1,1X,A11)"};
-inline constexpr herd::RecordFormat kCodedPedigreeReaderLayout{
-    "(I6,1X,I6,1X,I6,1X,I4,1X,I1,1X,A1,1X,A11)"};
+inline constexpr herd::RecordFormat kCodedPedigreeWriterLayout{"(I6,1X,I6,1X,I6,1X,I4,1X,A1,1X,A1,1X,A11)"};
+inline constexpr herd::RecordFormat kCodedPedigreeReaderLayout{"(I6,1X,I6,1X,I6,1X,I4,1X,I1,1X,A1,1X,A11)"};
 
 // A record as read from genea.dat.
 struct CodedPedigreeRecord {

@@ -160,7 +160,8 @@ KeptAnimals choose_kept_animals(std::span<const DatedPedigreeRecord> animals, st
       if (first == kNone) continue;
       bool found_kept = false;
       for (std::int32_t p = first; p != kNone; p = index.next_bearer(p)) {
-        if (kept[static_cast<std::size_t>(p)]) found_kept = true;
+        if (kept[static_cast<std::size_t>(p)])
+          found_kept = true;
         else if (!cut_short[i]) {
           cut_short[i] = 1;
           spreading.push_back(static_cast<std::int32_t>(i));
@@ -175,8 +176,8 @@ KeptAnimals choose_kept_animals(std::span<const DatedPedigreeRecord> animals, st
     for (std::size_t i : result.kept) {
       if (generation[i] == kNone) continue;
       for_each_parent(index, animals[i].record, [&](std::int32_t parent) {
-        if (kept[static_cast<std::size_t>(parent)]) offspring[static_cast<std::size_t>(parent)].push_back(
-            static_cast<std::int32_t>(i));
+        if (kept[static_cast<std::size_t>(parent)])
+          offspring[static_cast<std::size_t>(parent)].push_back(static_cast<std::int32_t>(i));
       });
     }
     while (!spreading.empty()) {
@@ -217,7 +218,8 @@ std::string kept_animals_notice(const KeptAnimals& kept, std::size_t room) {
     text += " ";
     text += animals(kept.active_cut_short, "animal activo queda", "animales activos quedan") +
             " con la genealogía incompleta: su consanguinidad y sus parentescos salen más bajos de lo que son"_cp
-            " (vea en "_cp + std::string(herd::kGuideAsStaffHaveIt) + " el apartado \"Más de 5000 animales o partos\")."_cp;
+            " (vea en "_cp +
+            std::string(herd::kGuideAsStaffHaveIt) + " el apartado \"Más de 5000 animales o partos\")."_cp;
   }
   return text;
 }

@@ -36,10 +36,10 @@ struct KeptAnimals {
   std::vector<std::size_t> kept;      // positions in the list, ascending
   std::vector<std::size_t> left_out;  // positions in the list, ascending
   std::size_t listed = 0;
-  std::size_t active = 0;             // kept active animals
-  std::size_t ancestors = 0;          // kept ancestors of active animals that are not active
+  std::size_t active = 0;     // kept active animals
+  std::size_t ancestors = 0;  // kept ancestors of active animals that are not active
   std::size_t others = 0;
-  std::size_t active_left_out = 0;    // active animals that did not fit at all
+  std::size_t active_left_out = 0;  // active animals that did not fit at all
   // Parent fields of kept active animals and kept ancestors that name an
   // animal of the list none of whose bearers was kept.
   std::size_t links_cut = 0;

@@ -23,8 +23,7 @@
 
 namespace pedigree {
 
-inline constexpr herd::RecordFormat kTextPedigreeLayout{
-    "(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"};
+inline constexpr herd::RecordFormat kTextPedigreeLayout{"(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"};
 
 // A parent field holding exactly this text names no animal (parent unknown).
 inline constexpr std::string_view kUnknownParent = "0          ";

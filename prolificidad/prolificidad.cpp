@@ -20,15 +20,11 @@ namespace prolificidad {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL PROLIFICIDAD CERDALINA  *",
-    "*                                  *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 partos)        *",
-    "************************************",
+    "************************************", "*  CONTROL PROLIFICIDAD CERDALINA  *",
+    "*                                  *", "*   ---------------------------    *",
+    "*     (Maximo 5.000 partos)        *", "************************************",
     "             [QUIRVALDOSA (DRUX,10)]",
 };
-
 
 // The farrowings evaluated: all of them up to the record limit; past it,
 // whole sows, with one notice.

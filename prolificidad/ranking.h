@@ -22,8 +22,8 @@ std::vector<std::size_t> exchange_sort_order(std::vector<float> keys);
 
 template <class Entry>
 void rank_by_index(std::vector<Entry>& entries) {
-  auto has_nan = std::any_of(entries.begin(), entries.end(),
-                             [](const Entry& entry) { return std::isnan(entry.indice); });
+  auto has_nan =
+      std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return std::isnan(entry.indice); });
   if (!has_nan) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.indice > b.indice; });

@@ -6,8 +6,7 @@
 
 namespace recodifica {
 
-std::vector<bool> find_born_before_parent(const Animals& animals,
-                                          const std::vector<std::int32_t>& day_numbers) {
+std::vector<bool> find_born_before_parent(const Animals& animals, const std::vector<std::int32_t>& day_numbers) {
   // An animal is born on or before one of the animals with its parent's
   // tattoo exactly when it is born on or before the latest of them.
   std::unordered_map<std::string_view, std::int32_t> latest_birth;

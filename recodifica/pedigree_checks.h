@@ -15,8 +15,7 @@ namespace recodifica {
 // For each animal, whether it was born on or before an animal whose tattoo
 // is its sire or its dam field (itself included). `day_numbers` holds each
 // animal's birth day number.
-std::vector<bool> find_born_before_parent(const Animals& animals,
-                                          const std::vector<std::int32_t>& day_numbers);
+std::vector<bool> find_born_before_parent(const Animals& animals, const std::vector<std::int32_t>& day_numbers);
 
 // A known tattoo that is the sire field of animal `sire_of` and the dam field
 // of animal `dam_of` (the same animal when both its fields hold it).

@@ -25,27 +25,22 @@ namespace recodifica {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************",
-    "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *",
-    "*    RECODIFICACION GENEALOGIA     *",
-    "*   ---------------------------    *",
-    "*     (Maximo 5.000 animales)      *",
-    "************************************",
-    "             [QUIRVALDOSA (DRUX,98)]",
+    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "*                                  *", "*    RECODIFICACION GENEALOGIA     *",
+    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "             [QUIRVALDOSA (DRUX,98)]",
     "                     (revisado-2010)",
 };
 
 constexpr std::string_view kStars = "*************************************************** ";
 
-
 // The list is refused: the outputs are left empty and the run fails, so that
 // a script running the chain stops here.
 [[noreturn]] void refuse_unsorted(herd::Console& console, const pedigree::AnimalOutOfOrder& first,
                                   herd::OutputFile& coded, herd::OutputFile& report) {
-  for (std::string_view text : {std::string_view(" "), kStars,
-                                std::string_view("OJO: Animales no ordenados por fecha nacimiento !!!!"),
-                                kStars, std::string_view(" ")}) {
+  for (std::string_view text :
+       {std::string_view(" "), kStars, std::string_view("OJO: Animales no ordenados por fecha nacimiento !!!!"), kStars,
+        std::string_view(" ")}) {
     console.line(herd::FreeLine().text(text));
   }
   herd::commit_together({&coded, &report});
@@ -81,19 +76,18 @@ std::vector<bool> validate(const Animals& animals, herd::ReportSink& report, her
   return excluded;
 }
 
-void write_coded_pedigree(const Animals& animals, const std::vector<bool>& excluded,
-                          herd::OutputFile& coded) {
+void write_coded_pedigree(const Animals& animals, const std::vector<bool>& excluded, herd::OutputFile& coded) {
   std::vector<ParentCodes> parents = find_parent_codes(animals);
   for (std::size_t i = 0; i < animals.size(); ++i) {
     if (excluded[i]) continue;
     const auto& animal = animals[i];
     coded.write_line(pedigree::coded_pedigree_line({.code = static_cast<std::int64_t>(i) + 1,
-                                          .sire = parents[i].sire,
-                                          .dam = parents[i].dam,
-                                          .birth_year = animal.birth_year,
-                                          .status = animal.status,
-                                          .sex = animal.sex,
-                                          .tattoo = animal.tattoo}));
+                                                    .sire = parents[i].sire,
+                                                    .dam = parents[i].dam,
+                                                    .birth_year = animal.birth_year,
+                                                    .status = animal.status,
+                                                    .sex = animal.sex,
+                                                    .tattoo = animal.tattoo}));
   }
 }
 

@@ -18,8 +18,7 @@ std::string animal_with_parent(const pedigree::TextPedigreeRecord& animal, std::
 }  // namespace
 
 Lines errors_heading_lines() {
-  return {free_text(pedigree::kErrorsHeading), free_text(pedigree::kErrorsNote),
-          free_text(" ")};
+  return {free_text(pedigree::kErrorsHeading), free_text(pedigree::kErrorsNote), free_text(" ")};
 }
 
 Lines born_before_parent_lines(const pedigree::TextPedigreeRecord& animal) {

@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
   double mean_f = 0;
   for (int x = 1; x <= n; ++x) mean_f += fast.inbreeding(x);
   std::cout << n << " animals, mean F " << mean_f / n << "\n";
-  std::cout << "matrix in-process (first touch included): triangle in blocks " << fast_ms << " ms, plain loop " << plain_ms
-            << " ms\n";
+  std::cout << "matrix in-process (first touch included): triangle in blocks " << fast_ms << " ms, plain loop "
+            << plain_ms << " ms\n";
   std::cout << "bit-identical matrices: " << (identical ? "yes" : "NO") << "\n";
 
   // 2. Whole processes, alternated.
@@ -123,10 +123,9 @@ int main(int argc, char** argv) {
     reference_ms.push_back(process_ms(reference));
   }
   double ratio = median(program_ms) / median(reference_ms);
-  std::cout << "whole process to the first menu (" << rounds << " rounds): apareamientos best "
-            << best(program_ms) << " ms, median " << median(program_ms) << " ms; plain loop best "
-            << best(reference_ms) << " ms, median " << median(reference_ms) << " ms; ratio of medians "
-            << ratio << " (target <= 0.5)\n";
+  std::cout << "whole process to the first menu (" << rounds << " rounds): apareamientos best " << best(program_ms)
+            << " ms, median " << median(program_ms) << " ms; plain loop best " << best(reference_ms) << " ms, median "
+            << median(reference_ms) << " ms; ratio of medians " << ratio << " (target <= 0.5)\n";
 
   // 3. Option 6 into genea.res.
   long females = 0, males = 0;
@@ -146,8 +145,7 @@ int main(int argc, char** argv) {
   double rows = static_cast<double>(females) * static_cast<double>(males);
   std::cout << "option 6: " << females << " sows x " << males << " boars = " << rows << " rows, best "
             << best(option6_ms) << " ms = " << rows / (best(option6_ms) / 1000.0) / 1e6
-            << " million rows/s (target >= 10), file " << std::filesystem::file_size("genea.res") / 1e6
-            << " MB\n";
+            << " million rows/s (target >= 10), file " << std::filesystem::file_size("genea.res") / 1e6 << " MB\n";
 
   std::filesystem::current_path(previous);
   if (!keep) std::filesystem::remove_all(folder);

@@ -31,8 +31,8 @@ int main() {
       for (int y = 1; y <= n; ++y) {
         float got = matrix.a(x, y), want = plain.a(x, y);
         if (std::memcmp(&got, &want, sizeof got) != 0) {
-          verdict = "NO: a(" + std::to_string(x) + "," + std::to_string(y) + ") with " + std::to_string(threads) +
-                    " threads";
+          verdict =
+              "NO: a(" + std::to_string(x) + "," + std::to_string(y) + ") with " + std::to_string(threads) + " threads";
           break;
         }
       }

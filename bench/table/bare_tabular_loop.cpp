@@ -48,7 +48,9 @@ int main() {
   auto start = Clock::now();
   const std::size_t stride = static_cast<std::size_t>(n) + 1;
   std::vector<float> a(stride * stride, 0.0f);
-  auto at = [&](int x, int y) -> float& { return a[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(y)]; };
+  auto at = [&](int x, int y) -> float& {
+    return a[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(y)];
+  };
   auto loop_start = Clock::now();
   for (int i = 1; i <= n; ++i) {
     at(i, i) = sire[i] != 0 && dam[i] != 0 ? 1.0f + 0.5f * at(sire[i], dam[i]) : 1.0f;

@@ -153,7 +153,8 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
             std::string::npos);
   // The paternal great-grandsire (position 8) and the maternal grandsire (6, unknown).
   EXPECT_NE(first.find("data-posicion=\"8\" style=\"grid-column: 3; grid-row: 1 / span 1\"><div class=\"parentesco\">"
-                       "Padre del abuelo paterno <span class=\"repetido\">◆</span></div><div class=\"tatuaje\">ES000000001</div><div>Crotal <span "
+                       "Padre del abuelo paterno <span class=\"repetido\">◆</span></div><div "
+                       "class=\"tatuaje\">ES000000001</div><div>Crotal <span "
                        "class=\"crotal\">000001</span> · Nac. <span class=\"nacimiento\">01/03/2015</span></div><div>"
                        "F = <span class=\"f\">0,00000</span></div></div>"),
             std::string::npos);
@@ -177,7 +178,9 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
 
 TEST(CertificatePage, DataIsEscapedAndUtf8) {
   std::vector<std::string> tattoos = Herd::plain_tattoos();
-  tattoos[7] = "A<&\"\xD1" "x\x01   ";  // Windows-1252 Ñ, a control character
+  tattoos[7] =
+      "A<&\"\xD1"
+      "x\x01   ";  // Windows-1252 Ñ, a control character
   Herd h(tattoos);
   const std::string page = whole(certificate_page({h.table, h.dates, h.matrix, "hoy", false}, {8}));
   EXPECT_NE(page.find("<td class=\"tatuaje\">A&lt;&amp;&quot;Ñx�</td>"), std::string::npos);
@@ -200,9 +203,10 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(0, 36), "Animal;Crotal;Sexo;Nacimiento;F;Padr");
   EXPECT_EQ(count(lines[0], ";"), 18u);
-  EXPECT_EQ(lines[1], "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
-                      "\"E;\"\"5\xD1\";;\"E;\"\"5\xD1\";ES000000001;ES000000002;ES000000001;ES000000003;;;"
-                      "ES000000001;ES000000003");
+  EXPECT_EQ(lines[1],
+            "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
+            "\"E;\"\"5\xD1\";;\"E;\"\"5\xD1\";ES000000001;ES000000002;ES000000001;ES000000003;;;"
+            "ES000000001;ES000000003");
   EXPECT_EQ(lines[2], "ES000000001;\"=\"\"000001\"\"\";Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
 }
 

@@ -41,7 +41,8 @@ TEST(ChildProcess, TheStatusIsKeptWhenStartedWithChildEndsIgnored) {
   // A program started with SIGCHLD ignored (by some launchers) would have its
   // children's ends discarded by the system, and their status lost.
   ScratchFolder folder;
-  struct sigaction ignore {}, before {};
+  struct sigaction ignore {
+  }, before{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGCHLD, &ignore, &before);
   ChildOutcome outcome = run_child_program(stand_in(fs::absolute("bin"), 16));

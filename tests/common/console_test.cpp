@@ -20,10 +20,25 @@ struct Keyboard {
 
 TEST(Console, WholeNumberReplies) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"  7 \n", 7}, {"7,8\n", 7}, {"\n\n3\n", 3}, {"\t-12\n", -12}, {"+5/\n", 5},
-      {"42", 42},    {"5\r\n", 5}, {",\n", 99},   {"/\n", 99},     {"  ,5\n", 99},
-      {"  \t \n8\n", 8}, {"7/8\n", 7}, {"-0\n", 0}, {"007\n", 7}, {"6\tx\n", 6}, {"3 abc\n", 3},
-      {"\r\n4\r\n", 4}, {"2147483647\n", 2147483647}, {"-2147483648\n", -2147483647 - 1},
+      {"  7 \n", 7},
+      {"7,8\n", 7},
+      {"\n\n3\n", 3},
+      {"\t-12\n", -12},
+      {"+5/\n", 5},
+      {"42", 42},
+      {"5\r\n", 5},
+      {",\n", 99},
+      {"/\n", 99},
+      {"  ,5\n", 99},
+      {"  \t \n8\n", 8},
+      {"7/8\n", 7},
+      {"-0\n", 0},
+      {"007\n", 7},
+      {"6\tx\n", 6},
+      {"3 abc\n", 3},
+      {"\r\n4\r\n", 4},
+      {"2147483647\n", 2147483647},
+      {"-2147483648\n", -2147483647 - 1},
   };
   for (const auto& [typed, expected] : cases) {
     Keyboard k(typed);
@@ -40,11 +55,15 @@ TEST(Console, ShortLinesForAMenu) {
   using Reply = Console::Reply;
   const std::string longest(5, '7');
   const std::tuple<std::string, Reply, std::string> cases[] = {
-      {"6\nx\n", Reply::line, "6"},        {"6\r\n", Reply::line, "6"},
-      {longest + "\r\n", Reply::line, longest}, {longest + "7\n6\n", Reply::too_long, "6"},
+      {"6\nx\n", Reply::line, "6"},
+      {"6\r\n", Reply::line, "6"},
+      {longest + "\r\n", Reply::line, longest},
+      {longest + "7\n6\n", Reply::too_long, "6"},
       {std::string(100000, 'z') + "\n6\n", Reply::too_long, "6"},
-      {"", Reply::end, ""},                {"abc", Reply::line, "abc"},
-      {"\n", Reply::line, ""},              {longest + "77", Reply::too_long, ""},
+      {"", Reply::end, ""},
+      {"abc", Reply::line, "abc"},
+      {"\n", Reply::line, ""},
+      {longest + "77", Reply::too_long, ""},
   };
   for (const auto& [typed, first, next] : cases) {
     Keyboard k(typed);
@@ -65,8 +84,8 @@ TEST(Console, ShortLinesForAMenu) {
 }
 
 TEST(Console, BadWholeNumberRepliesAreFatal) {
-  for (const char* typed : {"abc\n", "1.5\n", "7a\n", "-\n", "", "\n\n", "99999999999\n", "3*5\n", "- 5\n",
-                            "+\n", "7.\n", "2147483648\n", "0-5\n", "x,5\n"}) {
+  for (const char* typed : {"abc\n", "1.5\n", "7a\n", "-\n", "", "\n\n", "99999999999\n", "3*5\n", "- 5\n", "+\n",
+                            "7.\n", "2147483648\n", "0-5\n", "x,5\n"}) {
     Keyboard k(typed);
     std::int32_t value = 0;
     EXPECT_THROW(k.console.read_whole_number(value), FatalError) << '"' << typed << '"';

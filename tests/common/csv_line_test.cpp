@@ -15,14 +15,10 @@ TEST(CsvLine, FieldsWithASeparatorAQuoteOrALineEndAreQuoted) {
     const char* field;
   };
   const Case cases[] = {
-      {"ES000000001", "ES000000001"},
-      {"ES;0001", "\"ES;0001\""},
-      {"ES\"0001", "\"ES\"\"0001\""},
-      {"ES\"\"01", "\"ES\"\"\"\"01\""},
-      {"ES\r\n01", "\"ES\r\n01\""},
-      {"ES\n01", "\"ES\n01\""},
-      {"Crotal cerda", "Crotal cerda"},
-      {"", ""},
+      {"ES000000001", "ES000000001"},   {"ES;0001", "\"ES;0001\""},
+      {"ES\"0001", "\"ES\"\"0001\""},   {"ES\"\"01", "\"ES\"\"\"\"01\""},
+      {"ES\r\n01", "\"ES\r\n01\""},     {"ES\n01", "\"ES\n01\""},
+      {"Crotal cerda", "Crotal cerda"}, {"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -39,15 +35,15 @@ TEST(CsvLine, TextsThatASpreadsheetWouldChangeStayText) {
       {"012345", "\"=\"\"012345\"\"\""},            // a crotal: the zero stays
       {"12345678901", "\"=\"\"12345678901\"\"\""},  // a number
       {"1E5", "\"=\"\"1E5\"\"\""},
-      {"ene-21", "\"=\"\"ene-21\"\"\""},          // a date
+      {"ene-21", "\"=\"\"ene-21\"\"\""},  // a date
       {"AB 12", "\"=\"\"AB 12\"\"\""},
-      {"-ES1", "\"=\"\"-ES1\"\"\""},              // a formula
+      {"-ES1", "\"=\"\"-ES1\"\"\""},  // a formula
       {"=1+1", "\"=\"\"=1+1\"\"\""},
       {"@SUMA", "\"=\"\"@SUMA\"\"\""},
-      {"falso", "\"=\"\"falso\"\"\""},           // a truth value
-      {" ES1", "\"=\"\" ES1\"\"\""},              // blanks at either end
+      {"falso", "\"=\"\"falso\"\"\""},  // a truth value
+      {" ES1", "\"=\"\" ES1\"\"\""},    // blanks at either end
       {"ES1 ", "\"=\"\"ES1 \"\"\""},
-      {"1;\"2", "\"=\"\"1;\"\"\"\"2\"\"\""},       // inner quotes doubled twice: in the formula, in the field
+      {"1;\"2", "\"=\"\"1;\"\"\"\"2\"\"\""},  // inner quotes doubled twice: in the formula, in the field
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -81,22 +81,40 @@ TEST_F(FilesTest, Utf16AndSeparatedValuesAreToldApartFromFixedColumns) {
     const RecordFormat* layout = &kPedigree;
   };
   const Case cases[] = {
-      {std::string("\xFF\xFE" "E\0S\0\r\0\n\0", 10), "UTF-16"},
+      {std::string("\xFF\xFE"
+                   "E\0S\0\r\0\n\0",
+                   10),
+       "UTF-16"},
       {std::string("\xFE\xFF\0E\0S", 6), "UTF-16"},
-      {std::string("E\0S\0" "0\0" "0\0", 8), "UTF-16"},
-      {std::string("\0E\0S\0" "0\0" "0", 8), "UTF-16"},
+      {std::string("E\0S\0"
+                   "0\0"
+                   "0\0",
+                   8),
+       "UTF-16"},
+      {std::string("\0E\0S\0"
+                   "0\0"
+                   "0",
+                   8),
+       "UTF-16"},
       {"tatuaje;padre;madre;dia;mes;a\xF1o;estado;sexo\r\n" + valid + "\r\n", "punto y coma"},
       {"ES000000001;0;0;1;1;2000;1;M\r\n", "punto y coma"},
       {"ES000000001\t0\t0\t1\t1\t2000\t1\tM\r\n", "tabuladores"},
-      {"\xEF\xBB\xBF" "ES000000001;0;0;1;1;2000;1;M\r\n", "punto y coma"},
+      {"\xEF\xBB\xBF"
+       "ES000000001;0;0;1;1;2000;1;M\r\n",
+       "punto y coma"},
       {valid + "\r\n", nullptr},
       {"ES;00000001    0              0               1/ 1/2000  1          M\r\n", nullptr},
       {"ES\t00000001    0              0               1/ 1/2000  1          M;\r\n", nullptr},
       {"\r\nES000000001;0;0;1;1;2000;1;M\r\n", nullptr},  // only the first line tells
-      {std::string("ES\0" "00000001    0              0               1/ 1/2000  1          M", 69), nullptr},
+      {std::string("ES\0"
+                   "00000001    0              0               1/ 1/2000  1          M",
+                   69),
+       nullptr},
       {std::string(40, '\0'), nullptr},
       {"\xFF\xFE", "UTF-16"},
-      {"\xFF\xFE" "000000001    0              0               1/ 1/2000  1          M\r\n", nullptr},
+      {"\xFF\xFE"
+       "000000001    0              0               1/ 1/2000  1          M\r\n",
+       nullptr},
       // Farrowings: the first four fields are text, so a spreadsheet's line is
       // told by ending before the number weaned.
       {"501467;CO021501467;CO021501360;20/02/2020;8;2\r\n", "punto y coma", &kFarrowings},

@@ -164,7 +164,7 @@ TEST_F(OutputFaultsTest, AClosedStandardStreamIsOpenedOnTheNullDevice) {
           platform::prepare_process();
           OutputFile sorted("geneaord.txt", OutputFile::Mode::replace_at_end);
           char byte;
-          if (stream == 0 && read(0, &byte, 1) != 0) std::_Exit(3);  // the keyboard at its end
+          if (stream == 0 && read(0, &byte, 1) != 0) std::_Exit(3);                    // the keyboard at its end
           if (stream != 0 && write(stream, "screen text\n", 12) != 12) std::_Exit(3);  // nobody sees it
           sorted.write_line("the list");
           sorted.commit();

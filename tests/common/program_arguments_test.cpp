@@ -34,8 +34,12 @@ TEST(ProgramArguments, NoArgumentsLetTheProgramRun) {
 
 TEST(ProgramArguments, AnyArgumentShowsTheUsageUnderTheProgramsOwnName) {
   const std::vector<const char*> command_lines[] = {
-      {"ordena", "--help"}, {"/opt/herdbook/bin/ordena", "-h"}, {"C:\\herd\\ORDENA.EXE", "/?"},
-      {"ordena", "genea.txt", "geneaord.txt"}, {"ordena", ""}, {"ordena", "--version=2"},
+      {"ordena", "--help"},
+      {"/opt/herdbook/bin/ordena", "-h"},
+      {"C:\\herd\\ORDENA.EXE", "/?"},
+      {"ordena", "genea.txt", "geneaord.txt"},
+      {"ordena", ""},
+      {"ordena", "--version=2"},
   };
   for (const auto& argv : command_lines) {
     Answer shown = answer(argv);

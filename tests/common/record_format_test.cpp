@@ -24,8 +24,8 @@ TEST(RecordFormat, DescribesEachColumn) {
 }
 
 TEST(RecordFormat, MalformedLayoutsAreRejected) {
-  for (const char* layout : {"", "A11", "(A11", "()", "(A)", "(A0)", "(F5)", "(F5.)", "(F2.2)", "(4)",
-                             "(4Y)", "(X)", "(A11,)", "(A11;I2)", "(B3)", "(a11)", "(A11, I2)"}) {
+  for (const char* layout : {"", "A11", "(A11", "()", "(A)", "(A0)", "(F5)", "(F5.)", "(F2.2)", "(4)", "(4Y)", "(X)",
+                             "(A11,)", "(A11;I2)", "(B3)", "(a11)", "(A11, I2)"}) {
     EXPECT_THROW(RecordFormat{layout}, std::invalid_argument) << layout;
   }
 }

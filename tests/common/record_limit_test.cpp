@@ -71,8 +71,9 @@ TEST_F(RecordLimit, TakesRecordsUpToTheLimitAndGivesOneNoticeForTheRest) {
       EXPECT_EQ(taken.back(), std::to_string(c.taken));
     }
     if (c.notice) {
-      EXPECT_EQ(errors_.str(), "Aviso: el fichero in.txt tiene m\xE1s de 5000 registros; solo se leen los 5000 "
-                               "primeros y el resto se ignora\n");
+      EXPECT_EQ(errors_.str(),
+                "Aviso: el fichero in.txt tiene m\xE1s de 5000 registros; solo se leen los 5000 "
+                "primeros y el resto se ignora\n");
     } else {
       EXPECT_EQ(errors_.str(), "") << c.taken;
     }

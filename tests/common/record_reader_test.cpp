@@ -19,7 +19,7 @@ struct IntegerCase {
 TEST(RecordReader, IntegerFieldsIgnoreBlanksAndLeadingSigns) {
   constexpr RecordFormat layout{"(I4)"};
   const IntegerCase cases[] = {
-      {"  12", 12}, {"1 2 ", 12}, {"    ", 0}, {"-  5", -5}, {"+007", 7}, {"0000", 0}, {"-0  ", 0},
+      {"  12", 12}, {"1 2 ", 12}, {"    ", 0},    {"-  5", -5},   {"+007", 7},  {"0000", 0}, {"-0  ", 0},
       {"", 0},      {"12", 12},   {"9999", 9999}, {"-999", -999}, {"0-05", -5}, {" 0 1", 1},
   };
   for (const auto& c : cases) {
@@ -33,8 +33,8 @@ TEST(RecordReader, IntegerFieldsIgnoreBlanksAndLeadingSigns) {
 TEST(RecordReader, SignsAndZerosBeforeTheFirstSignificantDigit) {
   constexpr RecordFormat layout{"(I6)"};
   const IntegerCase cases[] = {
-      {"+-5", -5}, {"--5", -5}, {"-+5", -5}, {"0+0-7", -7}, {"00+7", 7}, {"+ 0 0", 0},
-      {"- - ", 0}, {"  10 0", 100}, {"5 0 0", 500}, {"-10 ", -10},
+      {"+-5", -5},  {"--5", -5}, {"-+5", -5},     {"0+0-7", -7},  {"00+7", 7},
+      {"+ 0 0", 0}, {"- - ", 0}, {"  10 0", 100}, {"5 0 0", 500}, {"-10 ", -10},
   };
   for (const auto& c : cases) {
     RecordReader in(layout, c.field, "f.txt", 1);
@@ -81,11 +81,11 @@ struct RealCase {
 
 TEST(RecordReader, RealFields) {
   const RealCase cases[] = {
-      {"(F5.2)", "  125", 1.25f},    {"(F5.2)", " 1.5 ", 1.5f},      {"(F5.2)", "     ", 0.0f},
-      {"(F5.2)", "-2.25", -2.25f},   {"(F5.0)", "  125", 125.0f},    {"(F5.2)", "1 2 5", 1.25f},
-      {"(F8.2)", "1.5E-2", 0.015f},  {"(F8.2)", "1.5d2", 150.0f},    {"(F8.2)", "1.5q+1", 15.0f},
-      {"(F8.2)", "  1.5-2", 0.015f}, {"(F8.2)", "   15+1", 1.5f},    {"(F8.2)", "+.5", 0.5f},
-      {"(F5.2)", "", 0.0f},          {"(F5.2)", "  9.5", 9.5f},     {"(F10.3)", "0.1", 0.1f},
+      {"(F5.2)", "  125", 1.25f},    {"(F5.2)", " 1.5 ", 1.5f},   {"(F5.2)", "     ", 0.0f},
+      {"(F5.2)", "-2.25", -2.25f},   {"(F5.0)", "  125", 125.0f}, {"(F5.2)", "1 2 5", 1.25f},
+      {"(F8.2)", "1.5E-2", 0.015f},  {"(F8.2)", "1.5d2", 150.0f}, {"(F8.2)", "1.5q+1", 15.0f},
+      {"(F8.2)", "  1.5-2", 0.015f}, {"(F8.2)", "   15+1", 1.5f}, {"(F8.2)", "+.5", 0.5f},
+      {"(F5.2)", "", 0.0f},          {"(F5.2)", "  9.5", 9.5f},   {"(F10.3)", "0.1", 0.1f},
       {"(F8.2)", "1e-60", 0.0f},     {"(F5.2)", "    5", 0.05f},
   };
   for (const auto& c : cases) {
@@ -107,10 +107,10 @@ TEST(RecordReader, InvalidRealFieldsAreFatal) {
 // a sign or a point alone is not a number (only an all-blank field is zero).
 TEST(RecordReader, RealExponentsAndSignsNeedDigits) {
   const RealCase valid[] = {
-      {"(F10.2)", "1.5E 0 2", 150.0f},  {"(F12.2)", " 1 . 5 E - 2", 0.015f}, {"(F10.2)", "1.5e+ 1", 15.0f},
-      {"(F10.2)", "+.5D1", 5.0f},       {"(F10.2)", "5.-1", 0.5f},            {"(F10.2)", "0-5", 0.0f},
-      {"(F10.2)", "125E1", 12.5f},      {"(F10.0)", "15Q-1", 1.5f},           {"(F10.2)", "-.5e0", -0.5f},
-      {"(F10.2)", "1.E-100000", 0.0f},  {"(F12.2)", "0.E999999999", 0.0f},    {"(F16.2)", "1.E-99999999999", 0.0f},
+      {"(F10.2)", "1.5E 0 2", 150.0f}, {"(F12.2)", " 1 . 5 E - 2", 0.015f}, {"(F10.2)", "1.5e+ 1", 15.0f},
+      {"(F10.2)", "+.5D1", 5.0f},      {"(F10.2)", "5.-1", 0.5f},           {"(F10.2)", "0-5", 0.0f},
+      {"(F10.2)", "125E1", 12.5f},     {"(F10.0)", "15Q-1", 1.5f},          {"(F10.2)", "-.5e0", -0.5f},
+      {"(F10.2)", "1.E-100000", 0.0f}, {"(F12.2)", "0.E999999999", 0.0f},   {"(F16.2)", "1.E-99999999999", 0.0f},
   };
   for (const auto& c : valid) {
     RecordFormat layout{c.layout_text};
@@ -118,8 +118,8 @@ TEST(RecordReader, RealExponentsAndSignsNeedDigits) {
     EXPECT_EQ(in.real(), c.value) << c.layout_text << " \"" << c.field << '"';
   }
   constexpr RecordFormat layout{"(F8.2)"};
-  for (const char* field : {"1.5E", "1.5E+", "1.5-", "1.5d -", "1.5E--2", "1.5E-+2", "1.5E0-2", "1.5-2+",
-                            "-", "+", "  -  ", "+.", "-.", "E2", "-E2"}) {
+  for (const char* field : {"1.5E", "1.5E+", "1.5-", "1.5d -", "1.5E--2", "1.5E-+2", "1.5E0-2", "1.5-2+", "-", "+",
+                            "  -  ", "+.", "-.", "E2", "-E2"}) {
     RecordReader in(layout, field, "partos.txt", 4);
     EXPECT_THROW(in.real(), FatalError) << '"' << field << '"';
   }
@@ -160,12 +160,17 @@ TEST(RecordReader, TextFieldsAndShortLines) {
   constexpr RecordFormat layout{"(A3,1X,A6,I2,A11)"};
   RecordReader in(layout, "abc xyzuvw", "f", 1);
   EXPECT_EQ(in.text(3), "abc");
-  EXPECT_EQ(in.text(2), "vw");          // w >= L: rightmost L characters
-  EXPECT_EQ(in.int32(), 0);             // beyond the end of the line
+  EXPECT_EQ(in.text(2), "vw");  // w >= L: rightmost L characters
+  EXPECT_EQ(in.int32(), 0);     // beyond the end of the line
   EXPECT_EQ(in.text(11), std::string(11, ' '));
   constexpr RecordFormat bytes{"(A4,I2)"};
-  RecordReader accented(bytes, "\xF1" "a\xF3 7", "f", 1);  // columns count bytes, kept as they are
-  EXPECT_EQ(accented.text(4), "\xF1" "a\xF3 ");
+  RecordReader accented(bytes,
+                        "\xF1"
+                        "a\xF3 7",
+                        "f", 1);  // columns count bytes, kept as they are
+  EXPECT_EQ(accented.text(4),
+            "\xF1"
+            "a\xF3 ");
   EXPECT_EQ(accented.int32(), 7);
   constexpr RecordFormat two{"(A2)"};
   RecordReader narrow(two, "xy", "f", 1);

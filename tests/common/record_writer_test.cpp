@@ -10,8 +10,7 @@ TEST(RecordWriter, TextPedigreeLine) {
   RecordWriter out(layout);
   out.text("ES123456789").text("0          ").text("ES000000002").integer(5).integer(3).integer(1998);
   out.text("1").text("F");
-  EXPECT_EQ(out.line(),
-            "ES123456789    0              ES000000002     5  3 1998  1          F");
+  EXPECT_EQ(out.line(), "ES123456789    0              ES000000002     5  3 1998  1          F");
   EXPECT_EQ(out.line().size(), 69u);
 }
 
@@ -49,10 +48,14 @@ TEST(RecordWriter, AReusedWriterGivesTheLinesOfAFreshOne) {
     float fxy;
     int count;
   } rows[] = {
-      {4, "ES000000001", "+++", 0.0f, 1998},    {1, "ES2", "", 0, 0},
-      {4, "ES000000003", "-", -0.25f, 12345},   {3, "", "--", 1e9f, 0},
-      {2, "ES000000005", "++++", 0, 0},         {4, "ES000000006", "+", 0.03125f, -7},
-      {0, "", "", 0, 0},                        {4, "ABCDEFGHIJKLMN", "", 0.5f, 0},
+      {4, "ES000000001", "+++", 0.0f, 1998},
+      {1, "ES2", "", 0, 0},
+      {4, "ES000000003", "-", -0.25f, 12345},
+      {3, "", "--", 1e9f, 0},
+      {2, "ES000000005", "++++", 0, 0},
+      {4, "ES000000006", "+", 0.03125f, -7},
+      {0, "", "", 0, 0},
+      {4, "ABCDEFGHIJKLMN", "", 0.5f, 0},
   };
   RecordWriter reused(layout);
   for (const Row& row : rows) {

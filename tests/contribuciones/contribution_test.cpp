@@ -32,7 +32,8 @@ std::vector<float> relationships(const std::vector<Animal>& animals) {
   std::vector<float> a(n * n, 0.0f);
   for (std::size_t i = 0; i < n; ++i) {
     const int s = animals[i].sire, d = animals[i].dam;
-    a[i * n + i] = (s >= 0 && d >= 0) ? 1.0f + 0.5f * a[static_cast<std::size_t>(s) * n + static_cast<std::size_t>(d)] : 1.0f;
+    a[i * n + i] =
+        (s >= 0 && d >= 0) ? 1.0f + 0.5f * a[static_cast<std::size_t>(s) * n + static_cast<std::size_t>(d)] : 1.0f;
     for (std::size_t j = 0; j < i; ++j) {
       float v = 0.0f;
       if (s >= 0 && d >= 0) {
@@ -213,7 +214,8 @@ void expect_near_all(const std::vector<double>& got, const std::vector<double>& 
 
 long long group_litters(const ContributionProblem& p, const std::vector<long long>& litters, int g) {
   long long sum = 0;
-  for (int i = 0; i < p.n; ++i) sum += p.group[static_cast<std::size_t>(i)] == g ? litters[static_cast<std::size_t>(i)] : 0;
+  for (int i = 0; i < p.n; ++i)
+    sum += p.group[static_cast<std::size_t>(i)] == g ? litters[static_cast<std::size_t>(i)] : 0;
   return sum;
 }
 
@@ -316,8 +318,7 @@ TEST(BruteForce, HerdsOfTiesAndCornersBoundedOnBothSides) {
     const auto p = problem_of(herd, chosen, group, most, litters, merit);
     const double weight = round % 2 == 0 ? 0.0 : 0.05;
     const std::vector<double> want = brute_force(p, weight);
-    const std::vector<double> got =
-        weight == 0.0 ? least_coancestry(p).c : best_merit_under(p, coancestry(p, want)).c;
+    const std::vector<double> got = weight == 0.0 ? least_coancestry(p).c : best_merit_under(p, coancestry(p, want)).c;
     // Only the coancestry and merit of a tie need be the same: compare the objective.
     EXPECT_NEAR(objective(p, got, weight), objective(p, want, weight), 1e-12) << "round " << round;
     if (weight == 0.0) {

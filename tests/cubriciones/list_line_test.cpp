@@ -19,15 +19,15 @@ TEST(ListLine, TheNumberIsReadWhereverItStands) {
     int number;
   };
   const Case cases[] = {
-      {"ES000000006    2", "ES000000006", 2},      // columns 16-19, as the layout shows
-      {"ES000000006 2", "ES000000006", 2},         // column 13
-      {"BA102218649   -1", "BA102218649", -1},     // the minus in column 15
-      {"CC037306265   12", "CC037306265", 12},     // two digits from column 15
-      {"ES000000006\t3", "ES000000006", 3},        // a tab
-      {"ES000000006,1", "ES000000006", 1},         // a spreadsheet's comma export
-      {"ES000000006 ; 4 ", "ES000000006", 4},      // a separator between blanks, blanks after
-      {"ES12345;5", "ES12345    ", 5},           // a short tattoo ends at the separator
-      {"ES12345\t6\t", "ES12345    ", 6},        // a tab after the number too
+      {"ES000000006    2", "ES000000006", 2},   // columns 16-19, as the layout shows
+      {"ES000000006 2", "ES000000006", 2},      // column 13
+      {"BA102218649   -1", "BA102218649", -1},  // the minus in column 15
+      {"CC037306265   12", "CC037306265", 12},  // two digits from column 15
+      {"ES000000006\t3", "ES000000006", 3},     // a tab
+      {"ES000000006,1", "ES000000006", 1},      // a spreadsheet's comma export
+      {"ES000000006 ; 4 ", "ES000000006", 4},   // a separator between blanks, blanks after
+      {"ES12345;5", "ES12345    ", 5},          // a short tattoo ends at the separator
+      {"ES12345\t6\t", "ES12345    ", 6},       // a tab after the number too
       {"ES000000006        +7", "ES000000006", 7},
       {"ES000000006    0", "ES000000006", 0},
   };

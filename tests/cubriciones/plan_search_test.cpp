@@ -55,11 +55,12 @@ TEST(BestPlan, TheFirstSowsBestBoarIsTheOnlyGoodBoarOfALaterSow) {
 TEST(BestPlan, ABoarAtHisLimitSendsTheSowThatLosesLeastElsewhere) {
   // Boar 0 is everyone's best but serves two sows. Sow 2 loses least by going
   // to boar 1 (0.03125 against 0.0625 for the others).
-  const PlanProblem p = problem({1, 1, 1}, {2, 2}, {
-                                                       0.0f, 0.0625f,    // sow 0
-                                                       0.0f, 0.0625f,    // sow 1
-                                                       0.0f, 0.03125f,   // sow 2
-                                                   });
+  const PlanProblem p = problem({1, 1, 1}, {2, 2},
+                                {
+                                    0.0f, 0.0625f,   // sow 0
+                                    0.0f, 0.0625f,   // sow 1
+                                    0.0f, 0.03125f,  // sow 2
+                                });
   const PlanSolution s = best_plan(p);
   EXPECT_EQ(s.matings, 3);
   EXPECT_EQ(s.largest, 0.03125f);
@@ -113,10 +114,12 @@ TEST(BestPlan, TheLimits) {
       // each, and the third place to sow 0's second, her least related boar
       // left.
       {"the places left go to second matings",
-       problem({3, 1, 1}, {1, 1, 1, 1}, {0.0f, 0.0625f, 0.125f, 0.5f,   // sow 0
-                                         0.5f, 0.5f, 0.0f, 0.5f,        // sow 1
-                                         0.5f, 0.5f, 0.5f, 0.0f}),      // sow 2
-       4, {{0, 1}, {2}, {3}}},
+       problem({3, 1, 1}, {1, 1, 1, 1},
+               {0.0f, 0.0625f, 0.125f, 0.5f,  // sow 0
+                0.5f, 0.5f, 0.0f, 0.5f,       // sow 1
+                0.5f, 0.5f, 0.5f, 0.0f}),     // sow 2
+       4,
+       {{0, 1}, {2}, {3}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,7 +145,7 @@ Best brute_force(const PlanProblem& p) {
   Best best;
   std::vector<int> load(static_cast<std::size_t>(p.boars), 0);
   std::function<void(int, int, long long, double, double)> go = [&](int sow, int mated, long long n, double largest,
-                                                                     double sum) {
+                                                                    double sum) {
     if (sow == p.sows) {
       const bool better =
           mated > best.sows ||
@@ -214,8 +217,8 @@ TEST(BestPlan, EqualsTheBestOfEveryPlanOnTinyProblems) {
   for (int round = 0; round < 800; ++round) {
     // The second half: sows asked up to three times and few places, where the
     // first matings come before the second ones.
-    const PlanProblem p = round < 400 ? random_problem(random, 4, 3, 2, 2, 1.0f / 64)
-                                      : random_problem(random, 5, 3, 3, 2, 1.0f / 64);
+    const PlanProblem p =
+        round < 400 ? random_problem(random, 4, 3, 2, 2, 1.0f / 64) : random_problem(random, 5, 3, 3, 2, 1.0f / 64);
     SCOPED_TRACE(round);
     const Best best = brute_force(p);
     const PlanSolution s = best_plan(p);
@@ -240,9 +243,11 @@ long long max_flow_below(const PlanProblem& p, float bar, bool strictly, int per
   const int sink = n - 1;
   std::vector<std::vector<int>> cap(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
   for (int i = 0; i < p.sows; ++i) {
-    cap[static_cast<std::size_t>(source)][static_cast<std::size_t>(i)] = std::min(p.matings[static_cast<std::size_t>(i)], per_sow);
+    cap[static_cast<std::size_t>(source)][static_cast<std::size_t>(i)] =
+        std::min(p.matings[static_cast<std::size_t>(i)], per_sow);
   }
-  for (int j = 0; j < p.boars; ++j) cap[static_cast<std::size_t>(p.sows + j)][static_cast<std::size_t>(sink)] = p.limits[static_cast<std::size_t>(j)];
+  for (int j = 0; j < p.boars; ++j)
+    cap[static_cast<std::size_t>(p.sows + j)][static_cast<std::size_t>(sink)] = p.limits[static_cast<std::size_t>(j)];
   for (int i = 0; i < p.sows; ++i) {
     for (int j = 0; j < p.boars; ++j) {
       const float f = p.value(i, j);
@@ -257,7 +262,8 @@ long long max_flow_below(const PlanProblem& p, float bar, bool strictly, int per
     for (std::size_t h = 0; h < queue.size() && from[static_cast<std::size_t>(sink)] < 0; ++h) {
       const int u = queue[h];
       for (int v = 0; v < n; ++v) {
-        if (from[static_cast<std::size_t>(v)] < 0 && cap[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] > 0) {
+        if (from[static_cast<std::size_t>(v)] < 0 &&
+            cap[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] > 0) {
           from[static_cast<std::size_t>(v)] = u;
           queue.push_back(v);
         }
@@ -399,7 +405,13 @@ TEST(CostScale, BinaryPlacesAndScaledValuesAreExact) {
     int places;
   };
   const Case cases[] = {
-      {0.0f, 0}, {1.0f, 0}, {0.5f, 1}, {0.25f, 2}, {0.375f, 3}, {0.1f, 27}, {std::ldexp(1.0f, -149), 149},
+      {0.0f, 0},
+      {1.0f, 0},
+      {0.5f, 1},
+      {0.25f, 2},
+      {0.375f, 3},
+      {0.1f, 27},
+      {std::ldexp(1.0f, -149), 149},
       {std::ldexp(3.0f, -140), 140},
   };
   for (const Case& c : cases) {

@@ -37,9 +37,24 @@ TEST(EffectiveAncestors, ABottleneckLeavesFaFarBelowFe) {
   // Eight founders, paired twice over into 13 and 14; the active animals 15
   // to 18 are all their offspring. The eight founders are equally
   // represented (fe = 8), but two ancestors explain every gene (fa = 2).
-  Pedigree p = pedigree_of({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                            {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}, {3, 4, 0, 0}, {5, 6, 0, 0}, {7, 8, 0, 0},
-                            {9, 10, 0, 0}, {11, 12, 0, 0}, {13, 14}, {13, 14}, {13, 14}, {13, 14}});
+  Pedigree p = pedigree_of({{0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {0, 0, 0, 0},
+                            {1, 2, 0, 0},
+                            {3, 4, 0, 0},
+                            {5, 6, 0, 0},
+                            {7, 8, 0, 0},
+                            {9, 10, 0, 0},
+                            {11, 12, 0, 0},
+                            {13, 14},
+                            {13, 14},
+                            {13, 14},
+                            {13, 14}});
   AncestorFigures f = effective_ancestors(p, reference_population(p));
   expect_chosen(f, {{{Kind::animal, 13}, 0.5, 0.5}, {{Kind::animal, 14}, 0.5, 0.5}});  // tied: lower row first
   EXPECT_EQ(*f.effective_number, 2.0);
@@ -53,8 +68,8 @@ TEST(EffectiveAncestors, AnAncestorInTheReferencePopulationPassesOnOnlyItsOwnSta
   // offspring and is the largest; once chosen he passes on only his own
   // 1/4, so 1 and 2 keep 1/8 each, tied with the sows at 1/8: lowest rows
   // first. The p add up to 1 and fa = 64/14 exceeds fe = 256/62.
-  Pedigree p = pedigree_of({{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                            {3, 4}, {3, 5}, {3, 6}});
+  Pedigree p = pedigree_of(
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 4}, {3, 5}, {3, 6}});
   AncestorFigures f = effective_ancestors(p, reference_population(p));
   expect_chosen(f, {{{Kind::animal, 3}, 0.375, 0.375},
                     {{Kind::animal, 1}, 0.3125, 0.125},

@@ -22,17 +22,21 @@ TEST(CoancestryIncrease, WorkedSmallHerds) {
     std::optional<double> mean_increase, effective_size;
   };
   const Case cases[] = {
-      {"full sibs 3 and 4 of founders: C = 1/4, g = 1",
-       {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {1, 2}}, 0.25, 2.0},
+      {"full sibs 3 and 4 of founders: C = 1/4, g = 1", {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {1, 2}}, 0.25, 2.0},
       {"and an active founder 5: its two pairs have g = 1/2 and C = 0",
-       {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {1, 2}, {0, 0}}, 0.25 / 3, 6.0},
+       {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {1, 2}, {0, 0}},
+       0.25 / 3,
+       6.0},
       {"full sibs 5, 6 of full sibs: C = 3/8, g = 2",
        {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}, {1, 2, 0, 0}, {3, 4}, {3, 4}},
-       1.0 - std::sqrt(0.625), 1.0 / (2.0 * (1.0 - std::sqrt(0.625)))},
+       1.0 - std::sqrt(0.625),
+       1.0 / (2.0 * (1.0 - std::sqrt(0.625)))},
       {"two active founders: no pair with g > 0", {{0, 0}, {0, 0}}, std::nullopt, std::nullopt},
       {"one animal: no pair", {{0, 0}}, std::nullopt, std::nullopt},
       {"unrelated non-founders: the increase is 0, no Nec",
-       {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {3, 4}}, 0.0, std::nullopt},
+       {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {3, 4}},
+       0.0,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     CoancestryIncrease got = of(pedigree_of(c.herd));

@@ -73,8 +73,8 @@ TEST(MeanCoancestry, MatchesThePublishedMatrixOfMrodeTable21) {
       {0, 0.2500, 0.6250, 0.5625, 0.3125, 0.6875, 1.1250},
   };
   Inbreeding inbreeding = compute_inbreeding(p);
-  for (const std::vector<int>& reference : {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{5, 6},
-                                            std::vector<int>{6}, std::vector<int>{2, 4, 6}}) {
+  for (const std::vector<int>& reference :
+       {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{5, 6}, std::vector<int>{6}, std::vector<int>{2, 4, 6}}) {
     Contributions c = compute_contributions(p, reference);
     EXPECT_DOUBLE_EQ(*mean_coancestry(c, inbreeding, reference.size()), coancestry_from(a, reference));
   }

@@ -36,8 +36,21 @@ TEST(Generations, OneSidedLineCountsMaximumButNotComplete) {
 
 TEST(Generations, ThreeFullGenerationsAreThreeOfEach) {
   // 8 founders, 4 parents, 2 grandparents' offspring, 1 animal at the end.
-  auto g = count_generations(pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-                                          {1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}}));
+  auto g = count_generations(pedigree_of({{0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {1, 2},
+                                          {3, 4},
+                                          {5, 6},
+                                          {7, 8},
+                                          {9, 10},
+                                          {11, 12},
+                                          {13, 14}}));
   EXPECT_EQ(g[15].maximum, 3);
   EXPECT_EQ(g[15].complete, 3);
   EXPECT_EQ(g[15].equivalent, 3.0);

@@ -40,12 +40,16 @@ TEST(HtmlPage, ReportTextsBecomeUtf8AndDataIsEscaped) {
   s.reference_animals = 2;
   s.years = {{2020, 2, 0.0, 0.0, std::nullopt}};
   // A tattoo as genea.dat may hold it: Windows-1252 bytes and HTML's own characters.
-  s.ancestors = {{"ES<\xD1" "A&B>\"01", 2020, 'M', 0.5, 0.5, 0.5, "", ""},
+  s.ancestors = {{"ES<\xD1"
+                  "A&B>\"01",
+                  2020, 'M', 0.5, 0.5, 0.5, "", ""},
                  {"desconocido", 0, ' ', 0.5, 0.5, 1.0, "madre de", "ES000000002"}};
   const std::string page = whole(html_page(s));
   EXPECT_TRUE(valid_utf8(page));
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(page.find("ES&lt;\xC3\x91" "A&amp;B&gt;&quot;01"), std::string::npos);
+  EXPECT_NE(page.find("ES&lt;\xC3\x91"
+                      "A&amp;B&gt;&quot;01"),
+            std::string::npos);
   EXPECT_EQ(page.find("<\xD1"), std::string::npos);
   EXPECT_NE(page.find("N\xC3\xBAmero efectivo de antepasados fa"), std::string::npos);  // "Número", from the report
   EXPECT_NE(page.find("desconocido (madre de ES000000002)"), std::string::npos);
@@ -58,8 +62,8 @@ TEST(HtmlPage, ReportTextsBecomeUtf8AndDataIsEscaped) {
 TEST(HtmlPage, AnEmptyHerdDrawsChartsWithoutMarks) {
   const std::string page = whole(html_page(DemographicSummary()));
   EXPECT_EQ(count(page, "class=\"marca"), 0u);
-  EXPECT_EQ(count(page, ">Sin datos<"), 4u);      // births, inbreeding, generations, ancestors
-  EXPECT_EQ(count(page, ">sin datos<"), 5u);      // the five pathways without ages
+  EXPECT_EQ(count(page, ">Sin datos<"), 4u);                            // births, inbreeding, generations, ancestors
+  EXPECT_EQ(count(page, ">sin datos<"), 5u);                            // the five pathways without ages
   EXPECT_EQ(count(page, "<td class=\"cifra\">no definido</td>"), 15u);  // all but the four counts
 }
 
@@ -69,7 +73,7 @@ TEST(SvgChart, ValueAxesEndAtARoundValueAtOrAboveTheLargest) {
     int decimals;
   };
   const Case cases[] = {
-      {0.0797, 0.08, 0.02, 2}, {205, 250, 50, 0}, {1.0, 1.0, 0.2, 1}, {7.94, 8, 2, 0},
+      {0.0797, 0.08, 0.02, 2}, {205, 250, 50, 0},   {1.0, 1.0, 0.2, 1},    {7.94, 8, 2, 0},
       {0.01, 0.01, 0.002, 3},  {1.83, 2.0, 0.5, 1}, {5000, 5000, 1000, 0}, {0.0, 1.0, 0.2, 1},
   };
   for (const Case& c : cases) {

@@ -63,8 +63,21 @@ TEST_P(EachWay, FullSibsOfInbredParentsAndSelfingAgreeWithTheTabularMethod) {
 TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
   // Boar 1 sires every litter: with his daughters (5, 6, 9), his
   // granddaughter 10 and unrelated sows 2, 3, 4; boar 7 once, with 6.
-  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
-                            {7, 6}, {1, 9}, {1, 10}, {1, 2}, {1, 3}, {1, 8}});
+  Pedigree p = pedigree_of({{0, 0},
+                            {0, 0},
+                            {0, 0},
+                            {0, 0},
+                            {1, 2},
+                            {1, 3},
+                            {1, 4},
+                            {1, 5},
+                            {1, 6},
+                            {7, 6},
+                            {1, 9},
+                            {1, 10},
+                            {1, 2},
+                            {1, 3},
+                            {1, 8}});
   Inbreeding result = compute(p);
   auto a = testing::tabular_relationships(p);
   for (int row = 1; row <= p.animal_count(); ++row) {
@@ -82,8 +95,9 @@ TEST_P(EachWay, RealPedigreesAgreeWithTheTabularMethod) {
     double largest_f = 0.0;
     for (int row = 1; row <= p.animal_count(); ++row) {
       ASSERT_NEAR(result.coefficient[row], a[row][row] - 1.0, 1e-12) << file << " animal " << row;
-      ASSERT_NEAR(result.mendelian[row], 0.5 - 0.25 * ((p[row].sire ? a[p[row].sire][p[row].sire] - 1 : -1) +
-                                                       (p[row].dam ? a[p[row].dam][p[row].dam] - 1 : -1)),
+      ASSERT_NEAR(result.mendelian[row],
+                  0.5 - 0.25 * ((p[row].sire ? a[p[row].sire][p[row].sire] - 1 : -1) +
+                                (p[row].dam ? a[p[row].dam][p[row].dam] - 1 : -1)),
                   1e-12)
           << file << " animal " << row;
       largest_f = std::max(largest_f, result.coefficient[row]);
@@ -100,8 +114,8 @@ TEST_P(EachWay, ASireLineDeeperThanADoubleCanHalveGivesItsInbreeding) {
   std::vector<Entry> line = {{0, 0}};
   int boar = 1;
   for (int generation = 1; generation <= 1100; ++generation) {
-    line.push_back({0, 0});                                            // the sow
-    line.push_back({boar, static_cast<int>(line.size())});             // her son
+    line.push_back({0, 0});                                 // the sow
+    line.push_back({boar, static_cast<int>(line.size())});  // her son
     boar = static_cast<int>(line.size());
   }
   const int last = boar;
@@ -124,9 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Inbreeding, EachWay,
                          ::testing::Values(Method::cheaper, Method::ancestor_sweep, Method::relationship_column),
                          [](const ::testing::TestParamInfo<Method>& param_info) {
                            switch (param_info.param) {
-                             case Method::cheaper: return "cheaper";
-                             case Method::ancestor_sweep: return "ancestor_sweep";
-                             case Method::relationship_column: return "relationship_column";
+                             case Method::cheaper:
+                               return "cheaper";
+                             case Method::ancestor_sweep:
+                               return "ancestor_sweep";
+                             case Method::relationship_column:
+                               return "relationship_column";
                            }
                            return "unknown";
                          });
@@ -140,7 +157,7 @@ TEST(IndividualIncrease, DefinedOnlyAboveOneEquivalentGeneration) {
       {0.25, 3.0, 1.0 - std::sqrt(0.75)},  // two generations of increase
       {0.25, 2.0, 0.25},                   // one generation: the increase is F itself
       {0.0, 4.5, 0.0},
-      {0.4375, 3.0, 0.25},                 // (1 - 0.25)^2 = 0.5625
+      {0.4375, 3.0, 0.25},  // (1 - 0.25)^2 = 0.5625
       {0.25, 1.0, std::nullopt},
       {0.0, 0.5, std::nullopt},
       {0.0, 0.0, std::nullopt},

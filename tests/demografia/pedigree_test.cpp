@@ -60,9 +60,9 @@ TEST(Pedigree, ReferencePopulationIsTheActiveAnimalsOrElseAll) {
 TEST(LoadPedigree, ResolvesCodesToRowsAsTheMatingProgramDoes) {
   // Code 3 was left out of the file: code 4 is row 3, and a parent code 3
   // names no animal.
-  Loaded loaded = load(record(1, 0, 0, 2000, '1', 'M') + record(2, 0, 0, 2000, ' ', 'F') +
-                       record(4, 1, 2, 2001, '1', 'F') + record(5, 4, 3, 2002, '2', 'M') +
-                       record(6, 9, -1, 2002, '1', 'M'));
+  Loaded loaded =
+      load(record(1, 0, 0, 2000, '1', 'M') + record(2, 0, 0, 2000, ' ', 'F') + record(4, 1, 2, 2001, '1', 'F') +
+           record(5, 4, 3, 2002, '2', 'M') + record(6, 9, -1, 2002, '1', 'M'));
   const Pedigree& p = loaded.pedigree;
   ASSERT_EQ(p.animal_count(), 5);
   EXPECT_EQ(p[3].sire, 1);
@@ -74,27 +74,30 @@ TEST(LoadPedigree, ResolvesCodesToRowsAsTheMatingProgramDoes) {
   EXPECT_EQ(p[4].status, 2);
   EXPECT_EQ(p[3].birth_year, 2001);
   EXPECT_EQ(p[2].sex, 'F');
-  EXPECT_NE(loaded.notices.find(" 3 c\xF3" "digos"), std::string::npos) << loaded.notices;
+  EXPECT_NE(loaded.notices.find(" 3 c\xF3"
+                                "digos"),
+            std::string::npos)
+      << loaded.notices;
 }
 
 TEST(LoadPedigree, ANegativeCodeNamesNoParentEvenWhenAnAnimalCarriesIt) {
-  Loaded loaded = load(record(-2, 0, 0, 2000, '1', 'M') + record(0, 0, 0, 2000, '1', 'F') +
-                       record(3, -2, 0, 2001, '1', 'F'));
+  Loaded loaded =
+      load(record(-2, 0, 0, 2000, '1', 'M') + record(0, 0, 0, 2000, '1', 'F') + record(3, -2, 0, 2001, '1', 'F'));
   EXPECT_TRUE(loaded.pedigree[3].both_parents_unknown());
   EXPECT_NE(loaded.notices.find(" 1 c"), std::string::npos) << loaded.notices;
 }
 
 TEST(LoadPedigree, AParentCodedAfterItsOffspringIsUnknownWithANotice) {
-  Loaded loaded = load(record(1, 0, 0, 2000, '1', 'M') + record(2, 1, 3, 2001, '1', 'F') +
-                       record(3, 0, 0, 2000, '1', 'F'));
+  Loaded loaded =
+      load(record(1, 0, 0, 2000, '1', 'M') + record(2, 1, 3, 2001, '1', 'F') + record(3, 0, 0, 2000, '1', 'F'));
   EXPECT_EQ(loaded.pedigree[2].sire, 1);
   EXPECT_EQ(loaded.pedigree[2].dam, 0);
   EXPECT_NE(loaded.notices.find(" 1 padres o madres figuran despu\xE9s"), std::string::npos) << loaded.notices;
 }
 
 TEST(LoadPedigree, OfTwoRecordsWithTheSameCodeTheLastIsTaken) {
-  Loaded loaded = load(record(1, 0, 0, 2000, '1', 'M') + record(1, 0, 0, 2000, '1', 'M') +
-                       record(2, 1, 0, 2001, '1', 'F'));
+  Loaded loaded =
+      load(record(1, 0, 0, 2000, '1', 'M') + record(1, 0, 0, 2000, '1', 'M') + record(2, 1, 0, 2001, '1', 'F'));
   EXPECT_EQ(loaded.pedigree[3].sire, 2);
   EXPECT_TRUE(loaded.notices.empty()) << loaded.notices;
 }

@@ -30,14 +30,15 @@ DemographicSummary sample() {
                  {"desconocido", 0, ' ', 0.25, 0.125, 0.625, "madre de", "ES000000012"},
                  {"desconocido", 0, ' ', 0.375, 0.375, 1.0, "padre de", "ES000000013"}};
   s.years = {{2015, 2, 0.0, 0.0, std::nullopt}, {2019, 3, 0.125, 1.875, 0.0625}};
-  s.pathways = {{{"Padre-hijo", 2, 5}, {"Padre-hija", 0, 0}, {"Madre-hijo", 1, 1},
-                 {"Madre-hija", 1, 3}, {"Total", 4, 9}}};
+  s.pathways = {
+      {{"Padre-hijo", 2, 5}, {"Padre-hija", 0, 0}, {"Madre-hijo", 1, 1}, {"Madre-hija", 1, 3}, {"Total", 4, 9}}};
   return s;
 }
 
 TEST(Report, SummaryLinesPutTheLabelInColumns1To45AndTheValueIn46To57) {
   const std::vector<std::string> expected = {
-      "Animales en la genealog\xED" "a                             948",
+      "Animales en la genealog\xED"
+      "a                             948",
       "Animales de la poblaci\xF3n de referencia                217",
       "Generaciones m\xE1ximas (media)                       2.5000",
       "Generaciones completas (media)                     0.0000",
@@ -68,7 +69,9 @@ TEST(Report, SummaryLinesPutTheLabelInColumns1To45AndTheValueIn46To57) {
 TEST(Report, WholeFileInOrderWithUndefinedFieldsSpelledOut) {
   std::vector<std::string> lines = report_lines(sample());
   ASSERT_EQ(lines.size(), 3u + 19u + 2u + 2u + 2u + 5u + 2u + 3u);
-  EXPECT_EQ(lines[0], " AN\xC1LISIS DEMOGR\xC1" "FICO DE LA POBLACI\xD3N");
+  EXPECT_EQ(lines[0],
+            " AN\xC1LISIS DEMOGR\xC1"
+            "FICO DE LA POBLACI\xD3N");
   EXPECT_EQ(lines[1], " ------------------------------------");
   EXPECT_EQ(lines[2], "  ");
   const std::vector<std::string> tables = {
@@ -77,7 +80,8 @@ TEST(Report, WholeFileInOrderWithUndefinedFieldsSpelledOut) {
       "   2015         2    0.0000      0.0000 no definido",
       "   2019         3    0.1250      1.8750    0.062500",
       "  ",
-      " V\xED" "a               N   Intervalo",
+      " V\xED"
+      "a               N   Intervalo",
       "Padre-hijo         2        2.50",
       "Padre-hija         0 no definido",
       "Madre-hijo         1        1.00",

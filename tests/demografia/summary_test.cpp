@@ -15,18 +15,18 @@ using testing::pedigree_of;
 // a half-sib, a cousin and a full-sib mating. Active: 4, 6, 8 to 12.
 Pedigree small_herd() {
   return pedigree_of({
-      {0, 0, 2015, 0, 'M'},   // 1
-      {0, 0, 2015, 0, 'F'},   // 2
-      {0, 0, 2016, 0, 'F'},   // 3
-      {1, 2, 2017, 1, 'M'},   // 4
-      {1, 3, 2017, 0, 'F'},   // 5
-      {1, 2, 2018, 1, 'F'},   // 6
-      {0, 5, 2018, 0, 'M'},   // 7
-      {4, 5, 2019, 1, 'F'},   // 8  half sibs:        F = 1/8
-      {7, 6, 2019, 1, 'M'},   // 9                    F = 1/16
-      {4, 6, 2020, 1, 'F'},   // 10 full sibs:        F = 1/4
-      {9, 8, 2020, 1, 'M'},   // 11                   F = 11/64
-      {11, 10, 2021, 1, 'F'}, // 12                   F = 15/64
+      {0, 0, 2015, 0, 'M'},    // 1
+      {0, 0, 2015, 0, 'F'},    // 2
+      {0, 0, 2016, 0, 'F'},    // 3
+      {1, 2, 2017, 1, 'M'},    // 4
+      {1, 3, 2017, 0, 'F'},    // 5
+      {1, 2, 2018, 1, 'F'},    // 6
+      {0, 5, 2018, 0, 'M'},    // 7
+      {4, 5, 2019, 1, 'F'},    // 8  half sibs:        F = 1/8
+      {7, 6, 2019, 1, 'M'},    // 9                    F = 1/16
+      {4, 6, 2020, 1, 'F'},    // 10 full sibs:        F = 1/4
+      {9, 8, 2020, 1, 'M'},    // 11                   F = 11/64
+      {11, 10, 2021, 1, 'F'},  // 12                   F = 15/64
   });
 }
 
@@ -42,8 +42,7 @@ TEST(Summary, SmallHerdWorkedOutByHand) {
   EXPECT_DOUBLE_EQ(*s.equivalent_generations, 29.0 / 14);  // 1 1 2 2 2 3 3.5
   EXPECT_DOUBLE_EQ(*s.mean_inbreeding, 27.0 / 224);
   // 4 and 6 have t = 1: no increase defined.
-  double mean_increase =
-      (0.125 + 0.0625 + 0.25 + increase(11.0 / 64, 3.0) + increase(15.0 / 64, 3.5)) / 5;
+  double mean_increase = (0.125 + 0.0625 + 0.25 + increase(11.0 / 64, 3.0) + increase(15.0 / 64, 3.5)) / 5;
   EXPECT_DOUBLE_EQ(*s.mean_increase, mean_increase);
   EXPECT_DOUBLE_EQ(*s.effective_size, 1.0 / (2 * mean_increase));
   EXPECT_DOUBLE_EQ(*s.mean_coancestry, 2049.0 / 6272);  // sum of a(i,j)/2 over R x R, / 49
@@ -69,9 +68,9 @@ TEST(Summary, EmptyPedigreeLeavesEveryMeanUndefined) {
   DemographicSummary s = summarize(Pedigree());
   EXPECT_EQ(s.animals, 0);
   EXPECT_EQ(s.reference_animals, 0);
-  for (const auto& figure : {s.maximum_generations, s.complete_generations, s.equivalent_generations,
-                             s.mean_inbreeding, s.mean_increase, s.effective_size, s.mean_coancestry,
-                             s.founder_genome_equivalents, s.effective_founders, s.generation_interval}) {
+  for (const auto& figure : {s.maximum_generations, s.complete_generations, s.equivalent_generations, s.mean_inbreeding,
+                             s.mean_increase, s.effective_size, s.mean_coancestry, s.founder_genome_equivalents,
+                             s.effective_founders, s.generation_interval}) {
     EXPECT_FALSE(figure);
   }
   EXPECT_EQ(s.founders, 0);
@@ -80,9 +79,14 @@ TEST(Summary, EmptyPedigreeLeavesEveryMeanUndefined) {
 
 TEST(Summary, NoInbreedingGivesAnIncreaseOfZeroAndNoNe) {
   // Three complete generations without a common ancestor.
-  DemographicSummary s = summarize(pedigree_of({{0, 0, 2000, 0}, {0, 0, 2000, 0}, {0, 0, 2000, 0},
-                                                {0, 0, 2000, 0}, {1, 2, 2001, 0}, {3, 4, 2001, 0},
-                                                {5, 6, 2002, 1}, {5, 6, 2002, 1}}));
+  DemographicSummary s = summarize(pedigree_of({{0, 0, 2000, 0},
+                                                {0, 0, 2000, 0},
+                                                {0, 0, 2000, 0},
+                                                {0, 0, 2000, 0},
+                                                {1, 2, 2001, 0},
+                                                {3, 4, 2001, 0},
+                                                {5, 6, 2002, 1},
+                                                {5, 6, 2002, 1}}));
   EXPECT_EQ(*s.mean_increase, 0.0);  // t = 2 for both animals of R
   EXPECT_FALSE(s.effective_size);
   EXPECT_EQ(*s.mean_inbreeding, 0.0);

@@ -24,9 +24,7 @@ class AnimalTableLoad : public ::testing::Test {
  protected:
   herd::testing::ScratchFolder folder_;
 
-  void write_file(const std::string& contents) {
-    std::ofstream("genea.dat", std::ios::binary) << contents;
-  }
+  void write_file(const std::string& contents) { std::ofstream("genea.dat", std::ios::binary) << contents; }
 
   static std::string record(int code, int sire, int dam, char status, char sex, const std::string& tattoo) {
     pedigree::CodedPedigreeEntry entry;
@@ -71,7 +69,7 @@ TEST_F(AnimalTableLoad, ReadsEveryColumn) {
   EXPECT_FALSE(table[2].active());
   EXPECT_EQ(table[3].status, 2);
   EXPECT_FALSE(table[3].active());
-  EXPECT_EQ(table[3].sex, 'm');  // printed as read...
+  EXPECT_EQ(table[3].sex, 'm');               // printed as read...
   EXPECT_EQ(table[3].sex_code, kSexUnknown);  // ...but neither male nor female
   EXPECT_EQ(table[4].sex_code, kSexUnknown);
   EXPECT_EQ(table[3].sire, 1);
@@ -98,7 +96,7 @@ TEST_F(AnimalTableLoad, ParentCodesBecomeRows) {
   AnimalTable table = load();
   ASSERT_EQ(table.animal_count(), 5);
   EXPECT_EQ(table[3].sire, 1);
-  EXPECT_EQ(table[3].dam, 2);  // code 3 is row 2
+  EXPECT_EQ(table[3].dam, 2);   // code 3 is row 2
   EXPECT_EQ(table[4].sire, 0);  // code 2 was left out
   EXPECT_EQ(table[4].dam, 3);   // code 4 is row 3
   EXPECT_EQ(table[5].sire, 0);  // negative
@@ -118,8 +116,9 @@ TEST_F(AnimalTableLoad, ParentsAfterTheirOffspringAreNamedOnce) {
              record(5, 3, 4, '1', 'F', "ES000000005"));
   AnimalTable table = load();
   EXPECT_EQ(parents_after_offspring(table), 4);
-  EXPECT_EQ(errors_.str(), "GENEA.DAT: 4 padres o madres figuran después de su descendiente; se toman como "
-                           "desconocidos\n"_cp);
+  EXPECT_EQ(errors_.str(),
+            "GENEA.DAT: 4 padres o madres figuran después de su descendiente; se toman como "
+            "desconocidos\n"_cp);
 }
 
 TEST_F(AnimalTableLoad, ParentsBeforeTheirOffspringGiveNoNotice) {

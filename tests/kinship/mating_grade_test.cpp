@@ -15,7 +15,7 @@ TEST(MatingGrade, ThresholdsAndTheirNeighbours) {
   };
   const Case cases[] = {
       {1.0f, "     ---   "},
-      {0.5f, "     ---   "},   // full sibs, parent and offspring
+      {0.5f, "     ---   "},  // full sibs, parent and offspring
       {std::nextafter(0.25f, 1.0f), "     ---   "},
       {0.25f, "     --    "},  // half sibs
       {std::nextafter(0.125f, 1.0f), "     --    "},

@@ -40,12 +40,9 @@ void expect_same_bits(const AnimalTable& table, int threads = 1) {
 TEST(RelationshipMatrix, MrodeTable21) {
   AnimalTable table = make_table({{1, 0, 0}, {2, 0, 0}, {3, 1, 2}, {4, 1, 0}, {5, 4, 3}, {6, 5, 2}});
   const float published[6][6] = {
-      {1.0000f, 0.0000f, 0.5000f, 0.5000f, 0.5000f, 0.2500f},
-      {0.0000f, 1.0000f, 0.5000f, 0.0000f, 0.2500f, 0.6250f},
-      {0.5000f, 0.5000f, 1.0000f, 0.2500f, 0.6250f, 0.5625f},
-      {0.5000f, 0.0000f, 0.2500f, 1.0000f, 0.6250f, 0.3125f},
-      {0.5000f, 0.2500f, 0.6250f, 0.6250f, 1.1250f, 0.6875f},
-      {0.2500f, 0.6250f, 0.5625f, 0.3125f, 0.6875f, 1.1250f},
+      {1.0000f, 0.0000f, 0.5000f, 0.5000f, 0.5000f, 0.2500f}, {0.0000f, 1.0000f, 0.5000f, 0.0000f, 0.2500f, 0.6250f},
+      {0.5000f, 0.5000f, 1.0000f, 0.2500f, 0.6250f, 0.5625f}, {0.5000f, 0.0000f, 0.2500f, 1.0000f, 0.6250f, 0.3125f},
+      {0.5000f, 0.2500f, 0.6250f, 0.6250f, 1.1250f, 0.6875f}, {0.2500f, 0.6250f, 0.5625f, 0.3125f, 0.6875f, 1.1250f},
   };
   RelationshipMatrix matrix(table);
   for (int x = 1; x <= 6; ++x) {
@@ -58,8 +55,8 @@ TEST(RelationshipMatrix, MrodeTable21) {
 
 // An 8-animal teaching example with a full-sib mating (animal 8).
 TEST(RelationshipMatrix, FullSibMatingExample) {
-  AnimalTable table = make_table(
-      {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 1, 2}, {6, 1, 2}, {7, 3, 4}, {8, 5, 6}});
+  AnimalTable table =
+      make_table({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 1, 2}, {6, 1, 2}, {7, 3, 4}, {8, 5, 6}});
   const float published[8][8] = {
       {1.00f, 0.00f, 0.00f, 0.00f, 0.50f, 0.50f, 0.00f, 0.50f},
       {0.00f, 1.00f, 0.00f, 0.00f, 0.50f, 0.50f, 0.00f, 0.50f},
@@ -80,15 +77,8 @@ TEST(RelationshipMatrix, FullSibMatingExample) {
 TEST(RelationshipMatrix, SmallFamilies) {
   // 1, 2, 3 founders; 4, 5 full sibs of 1 x 2; 6 half sib of 4 (1 x 3);
   // 7 with only its dam (the inbred 9) known; 8 = 4 x 5; 9 = 4 x 5.
-  AnimalTable table = make_table({{1, 0, 0},
-                                  {2, 0, 0},
-                                  {3, 0, 0},
-                                  {4, 1, 2},
-                                  {5, 1, 2},
-                                  {6, 1, 3},
-                                  {7, 0, 0},
-                                  {8, 4, 5},
-                                  {9, 0, 8}});
+  AnimalTable table =
+      make_table({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 1, 2}, {5, 1, 2}, {6, 1, 3}, {7, 0, 0}, {8, 4, 5}, {9, 0, 8}});
   RelationshipMatrix matrix(table);
   struct Pair {
     int x, y;
@@ -96,9 +86,12 @@ TEST(RelationshipMatrix, SmallFamilies) {
     const char* what;
   };
   const Pair pairs[] = {
-      {1, 2, 0.0f, "two founders"},      {1, 1, 1.0f, "a founder with itself"},
-      {1, 4, 0.5f, "parent and offspring"}, {4, 5, 0.5f, "full sibs"},
-      {4, 6, 0.25f, "half sibs"},        {8, 8, 1.25f, "offspring of a full-sib mating"},
+      {1, 2, 0.0f, "two founders"},
+      {1, 1, 1.0f, "a founder with itself"},
+      {1, 4, 0.5f, "parent and offspring"},
+      {4, 5, 0.5f, "full sibs"},
+      {4, 6, 0.25f, "half sibs"},
+      {8, 8, 1.25f, "offspring of a full-sib mating"},
       {9, 9, 1.0f, "one known parent, however inbred"},
       {8, 9, 0.625f, "an inbred parent and its offspring"},
   };
@@ -139,7 +132,7 @@ TEST(RelationshipMatrix, SelfParentAndDiagonalOfLaterParents) {
   EXPECT_EQ(matrix.a(2, 2), 1.0f);  // a(3,4) not reached: 0
   // a(2,3) = (a(2,3) + a(2,2)) / 2, its own element read as 0 while computed.
   EXPECT_EQ(matrix.a(2, 3), 0.5f);
-  EXPECT_EQ(matrix.a(3, 3), 1.25f);  // 1 + a(2,3) / 2
+  EXPECT_EQ(matrix.a(3, 3), 1.25f);   // 1 + a(2,3) / 2
   EXPECT_EQ(matrix.a(5, 5), 1.625f);  // 1 + a(3,3) / 2
   expect_same_bits(table);
 }

@@ -135,7 +135,8 @@ TEST(Historico, WhatAKilledSessionLeftIsRemoved) {
   const std::string lone = "historico/2026-01-05_070309/.genea.res." + dead + ".0.tmp";
   const std::string beside = "historico/2026-01-06_080000/.cubriciones.csv." + dead + ".1.tmp";
   const std::string running = "historico/2026-01-07_090000/.genea.res." + alive + ".0.tmp";
-  for (const char* made : {"historico/2026-01-05_070309", "historico/2026-01-06_080000", "historico/2026-01-07_090000"}) {
+  for (const char* made :
+       {"historico/2026-01-05_070309", "historico/2026-01-06_080000", "historico/2026-01-07_090000"}) {
     fs::create_directories(made);
   }
   for (const std::string& name : {lone, beside, running}) ScratchFolder::write(name, "half");

@@ -47,7 +47,9 @@ TEST(PedigreeProblems, EachBlockFromItsHeadingToTheBlankLine) {
        true,
        {{" ERROR: ANIMAL REPETIDO", " Animal A"}}},
       {"an empty report (recodifica stopped at the order check)", "", false, {}},
-      {"a report cut before its summary", " ERROR: ANIMAL REPETIDO\r\n Animal A\r\n", false,
+      {"a report cut before its summary",
+       " ERROR: ANIMAL REPETIDO\r\n Animal A\r\n",
+       false,
        {{" ERROR: ANIMAL REPETIDO", " Animal A"}}},
   };
   for (const Case& c : cases) {
@@ -73,7 +75,8 @@ TEST(PedigreeProblems, TheFirstProblemsAreKeptAndEveryOneCounted) {
   std::string problems;
   for (int i = 0; i < 500; ++i) {
     problems += " ERROR: PADRE O MADRE EN BLANCO\r\n";
-    for (std::size_t line = 0; line < (i == 0 ? kLinesKept + 5 : 2); ++line) problems += " Animal ES" + std::to_string(i) + "\r\n";
+    for (std::size_t line = 0; line < (i == 0 ? kLinesKept + 5 : 2); ++line)
+      problems += " Animal ES" + std::to_string(i) + "\r\n";
     problems += "  \r\n";
   }
   herd::testing::ScratchFolder folder;
@@ -85,7 +88,8 @@ TEST(PedigreeProblems, TheFirstProblemsAreKeptAndEveryOneCounted) {
     ASSERT_EQ(found.problems.size(), 3u);
     ASSERT_EQ(found.problems[0].size(), kLinesKept + 1);
     EXPECT_EQ(found.problems[0].back(), " ... y 6 líneas más"_cp);
-    EXPECT_EQ(found.problems[2], (std::vector<std::string>{" ERROR: PADRE O MADRE EN BLANCO", " Animal ES2", " Animal ES2"}));
+    EXPECT_EQ(found.problems[2],
+              (std::vector<std::string>{" ERROR: PADRE O MADRE EN BLANCO", " Animal ES2", " Animal ES2"}));
   }
   EXPECT_FALSE(read_pedigree_problems_file("no-existe.res", 3).checked);
 }

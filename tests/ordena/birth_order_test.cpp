@@ -50,8 +50,7 @@ TEST(BirthOrder, GivesTheOrderOfTheExchangeSort) {
     int n = static_cast<int>(random() % 40);
     for (int i = 0; i < n; ++i) {
       // Few distinct days, so that many animals share a birth day.
-      animals.push_back({{std::to_string(i), "", "", 0, 0, 0, ' ', ' '},
-                         static_cast<std::int32_t>(random() % 8) - 2});
+      animals.push_back({{std::to_string(i), "", "", 0, 0, 0, ' ', ' '}, static_cast<std::int32_t>(random() % 8) - 2});
     }
     std::vector<DatedRecord> expected = animals;
     exchange_sort(expected);
@@ -62,9 +61,8 @@ TEST(BirthOrder, GivesTheOrderOfTheExchangeSort) {
 
 TEST(BirthOrder, ImpossibleDatesSortByTheirDayNumber) {
   // 45 December 1998 is 14 January 1999; month 14 of 1998 is February 1999.
-  std::vector<DatedRecord> animals = {animal("A", 12, 5, 1999), animal("B", 3, 1, 1998),
-                                      animal("C", 45, 12, 1998), animal("D", 1, 14, 1998),
-                                      animal("E", 15, 1, 1999)};
+  std::vector<DatedRecord> animals = {animal("A", 12, 5, 1999), animal("B", 3, 1, 1998), animal("C", 45, 12, 1998),
+                                      animal("D", 1, 14, 1998), animal("E", 15, 1, 1999)};
   sort_by_birth_date(animals);
   EXPECT_EQ(tattoos(animals), (std::vector<std::string>{"B", "C", "E", "D", "A"}));
   auto found = find_years_out_of_order(animals);
@@ -75,8 +73,7 @@ TEST(BirthOrder, ImpossibleDatesSortByTheirDayNumber) {
 }
 
 TEST(BirthOrder, YearCheckStartsFromYearZero) {
-  std::vector<DatedRecord> animals = {animal("A", 1, 1, -5), animal("B", 10, 1, 1999),
-                                      animal("C", 45, 12, 1998)};
+  std::vector<DatedRecord> animals = {animal("A", 1, 1, -5), animal("B", 10, 1, 1999), animal("C", 45, 12, 1998)};
   sort_by_birth_date(animals);
   auto found = find_years_out_of_order(animals);
   ASSERT_EQ(found.size(), 2u);

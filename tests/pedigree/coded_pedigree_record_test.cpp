@@ -23,17 +23,19 @@ std::vector<CodedPedigreeRecord> read_all(const std::string& contents) {
 }
 
 TEST(CodedPedigreeRecord, WritesTheColumnsOfGeneaDat) {
-  EXPECT_EQ(coded_pedigree_line({.code = 3, .sire = 2, .dam = 1, .birth_year = 2003, .status = '1',
-                                 .sex = 'F', .tattoo = "T3         "}),
-            "     3      2      1 2003 1 F T3         ");
-  EXPECT_EQ(coded_pedigree_line({.code = 5000, .sire = 0, .dam = 0, .birth_year = 1998, .status = 'X',
-                                 .sex = ' ', .tattoo = "ES123456789"}),
-            "  5000      0      0 1998 X   ES123456789");
+  EXPECT_EQ(
+      coded_pedigree_line(
+          {.code = 3, .sire = 2, .dam = 1, .birth_year = 2003, .status = '1', .sex = 'F', .tattoo = "T3         "}),
+      "     3      2      1 2003 1 F T3         ");
+  EXPECT_EQ(
+      coded_pedigree_line(
+          {.code = 5000, .sire = 0, .dam = 0, .birth_year = 1998, .status = 'X', .sex = ' ', .tattoo = "ES123456789"}),
+      "  5000      0      0 1998 X   ES123456789");
 }
 
 TEST(CodedPedigreeRecord, ReadsWhatTheWriterWrites) {
-  std::string line = coded_pedigree_line({.code = 12, .sire = 7, .dam = 0, .birth_year = 2001, .status = '1',
-                                          .sex = 'm', .tattoo = " AB 12     "});
+  std::string line = coded_pedigree_line(
+      {.code = 12, .sire = 7, .dam = 0, .birth_year = 2001, .status = '1', .sex = 'm', .tattoo = " AB 12     "});
   auto records = read_all(line + "\r\n" + "     1      0      0 1999   F T1\n");
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].code, 12);

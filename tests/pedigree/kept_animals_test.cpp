@@ -21,8 +21,7 @@ std::string tattoo(std::string_view name) {
 
 // An animal of the list: its name, its parents' names ("0" is the
 // unknown-parent mark, "" a field of blanks), active or not, its birth day.
-DatedPedigreeRecord animal(std::string_view name, std::string_view sire, std::string_view dam, bool active,
-                           int day) {
+DatedPedigreeRecord animal(std::string_view name, std::string_view sire, std::string_view dam, bool active, int day) {
   DatedPedigreeRecord dated;
   dated.record.tattoo = tattoo(name);
   dated.record.sire = tattoo(sire);
@@ -90,7 +89,8 @@ TEST(KeptAnimalsTest, WhenThePedigreesOverflowTheNearestAncestorsGoFirst) {
   EXPECT_EQ(kept.active_cut_short, 2u);
   std::string notice = kept_animals_notice(kept, 6);
   EXPECT_NE(notice.find("Quedan fuera 2, escritos en genea_no_incluidos.txt"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("Padres o madres cortados en la genealogía de los activos: 3."_cp), std::string::npos) << notice;
+  EXPECT_NE(notice.find("Padres o madres cortados en la genealogía de los activos: 3."_cp), std::string::npos)
+      << notice;
   EXPECT_NE(notice.find("2 animales activos quedan con la genealog"), std::string::npos) << notice;
 }
 
@@ -108,10 +108,10 @@ TEST(KeptAnimalsTest, ParentFieldsMatchTattoosExactlyAsRecodificaDoes) {
   // the unknown-parent mark names none; "00" and " R" are tattoos like any
   // other; every bearer of a repeated tattoo is an ancestor.
   std::vector<DatedPedigreeRecord> list = {
-      animal("A", "", "0", true, 900),   animal("", "0", "0", false, 0),    animal("0", "0", "0", false, 1),
-      animal("B", "00", " R", true, 901), animal("00", "0", "0", false, 2),  animal(" R", "0", "0", false, 3),
-      animal("R", "0", "0", false, 4),   animal("C", "T", "0", true, 902),  animal("T", "0", "0", false, 5),
-      animal("T", "0", "0", false, 6),   animal("Y", "0", "0", false, 7),
+      animal("A", "", "0", true, 900),    animal("", "0", "0", false, 0),   animal("0", "0", "0", false, 1),
+      animal("B", "00", " R", true, 901), animal("00", "0", "0", false, 2), animal(" R", "0", "0", false, 3),
+      animal("R", "0", "0", false, 4),    animal("C", "T", "0", true, 902), animal("T", "0", "0", false, 5),
+      animal("T", "0", "0", false, 6),    animal("Y", "0", "0", false, 7),
   };
   KeptAnimals kept = choose_kept_animals(list, 9);
   EXPECT_EQ(names_at(list, kept.left_out), (Names{"0", "R"}));
@@ -131,8 +131,8 @@ TEST(KeptAnimalsTest, RandomListsKeepEveryActivePedigreeThatFits) {
         int pick = static_cast<int>(random() % (n + 3));
         return pick >= n ? std::string("0") : numbered(pick % (n - n / 10));
       };
-      list.push_back(animal(numbered(i % (n - n / 10)), parent(), parent(), random() % 5 == 0,
-                            static_cast<int>(random() % 50)));
+      list.push_back(
+          animal(numbered(i % (n - n / 10)), parent(), parent(), random() % 5 == 0, static_cast<int>(random() % 50)));
     }
     std::set<std::size_t> pedigree;
     std::vector<std::size_t> open;
@@ -144,7 +144,8 @@ TEST(KeptAnimalsTest, RandomListsKeepEveryActivePedigreeThatFits) {
       open.pop_back();
       if (!pedigree.insert(x).second) continue;
       for (std::size_t j = 0; j < list.size(); ++j) {
-        if (list[j].record.tattoo == list[x].record.sire || list[j].record.tattoo == list[x].record.dam) open.push_back(j);
+        if (list[j].record.tattoo == list[x].record.sire || list[j].record.tattoo == list[x].record.dam)
+          open.push_back(j);
       }
     }
     std::size_t room = 1 + random() % list.size();

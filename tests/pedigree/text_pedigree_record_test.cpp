@@ -50,8 +50,8 @@ TEST(TextPedigreeRecord, DateFieldsReadAsTheirNumbers) {
     std::int64_t day, month, year;
   };
   const std::vector<Case> cases = {
-      {"05/03/1998", 5, 3, 1998},  {" 5  3 1998", 5, 3, 1998}, {"45-14-  98", 45, 14, 98},
-      {"          ", 0, 0, 0},     {" 1  1 -  5", 1, 1, -5},    {"1 /0 /2 0 ", 1, 0, 20},
+      {"05/03/1998", 5, 3, 1998}, {" 5  3 1998", 5, 3, 1998}, {"45-14-  98", 45, 14, 98},
+      {"          ", 0, 0, 0},    {" 1  1 -  5", 1, 1, -5},   {"1 /0 /2 0 ", 1, 0, 20},
   };
   for (const Case& c : cases) {
     auto records = read_all(line_with_date(c.date) + "\n");
@@ -88,8 +88,7 @@ TEST(TextPedigreeRecord, OnlyTheExactMarkIsAnUnknownParent) {
 TEST(TextPedigreeRecord, WritesNumbersRightAlignedAndSkippedColumnsBlank) {
   auto records = read_all("ES123456789xxxxPADRE000001xxxxMADRE000002xxxx05/03/1998xx1xxxxxxxxxxM extra\n");
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(text_pedigree_line(records[0]),
-            "ES123456789    PADRE000001    MADRE000002     5  3 1998  1          M");
+  EXPECT_EQ(text_pedigree_line(records[0]), "ES123456789    PADRE000001    MADRE000002     5  3 1998  1          M");
 }
 
 TEST(TextPedigreeRecord, AnEmptyRecordIsWrittenWithBlankTextsAndZeros) {

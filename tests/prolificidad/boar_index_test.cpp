@@ -16,8 +16,11 @@ TEST(BoarIndexTest, RegressionAndPrecisionFollowTheWorkedTable) {
     int hijas;
     double b;
     double prec;
-  } rows[] = {{1, 0.025000, 0.158114}, {2, 0.048780, 0.220863}, {5, 0.113636, 0.337100},
-              {10, 0.204082, 0.451754}, {20, 0.338983, 0.582223}};
+  } rows[] = {{1, 0.025000, 0.158114},
+              {2, 0.048780, 0.220863},
+              {5, 0.113636, 0.337100},
+              {10, 0.204082, 0.451754},
+              {20, 0.338983, 0.582223}};
   for (const Row& row : rows) {
     EXPECT_NEAR(boar_regression(row.hijas), row.b, 5e-7) << row.hijas;
     EXPECT_NEAR(std::sqrt(boar_regression(row.hijas)), row.prec, 5e-7) << row.hijas;
@@ -43,7 +46,7 @@ TEST(BoarIndexTest, WorkedBoarExample) {
 
 TEST(BoarIndexTest, SiresInOrderOfFirstAppearanceWithoutUnknownOnes) {
   std::vector<FarrowingRecord> records = {
-      farrowing("S1", "T", "0", 9),  farrowing("S2", "T", "", 9),  farrowing("S3", "T", " 0", 9),
+      farrowing("S1", "T", "0", 9),  farrowing("S2", "T", "", 9),   farrowing("S3", "T", " 0", 9),
       farrowing("S4", "T", "00", 9), farrowing("S5", "T", " 0", 9), farrowing("S6", "T", "m", 9),
       farrowing("S7", "T", "M", 9),
   };

@@ -24,13 +24,13 @@ FarrowingRecord decode(const std::string& line) {
 }
 
 std::string line_with_weaned(std::string_view weaned, std::string_view estado = "1") {
-  return field15("C1") + field15("T1") + field15("M1") + field15("R1") + std::string(weaned) +
-         std::string(17, ' ') + std::string(estado);
+  return field15("C1") + field15("T1") + field15("M1") + field15("R1") + std::string(weaned) + std::string(17, ' ') +
+         std::string(estado);
 }
 
 TEST(FarrowingRecordTest, ReadsTheSixFieldsByColumn) {
-  std::string line = field15(" c1") + field15("t1 ") + field15("00") + field15("res") + "  950" +
-                     std::string(17, 'x') + "2" + "beyond";
+  std::string line = field15(" c1") + field15("t1 ") + field15("00") + field15("res") + "  950" + std::string(17, 'x') +
+                     "2" + "beyond";
   FarrowingRecord record = decode(line);
   EXPECT_EQ(record.crotal, field15(" c1"));
   EXPECT_EQ(record.tatuaje, field15("t1 "));
@@ -44,8 +44,8 @@ TEST(FarrowingRecordTest, WeanedHasTwoImpliedDecimals) {
   struct Case {
     const char* field;
     float value;
-  } cases[] = {{"  950", 9.5f}, {"10.00", 10.0f}, {"  9.5", 9.5f}, {"   8.", 8.0f},
-               {"    9", 0.09f}, {"     ", 0.0f}, {"-2.25", -2.25f}};
+  } cases[] = {{"  950", 9.5f},  {"10.00", 10.0f}, {"  9.5", 9.5f},  {"   8.", 8.0f},
+               {"    9", 0.09f}, {"     ", 0.0f},  {"-2.25", -2.25f}};
   for (const Case& c : cases) {
     EXPECT_EQ(decode(line_with_weaned(c.field)).destetados, c.value) << c.field;
   }
@@ -141,8 +141,8 @@ TEST_F(FarrowingFileTest, AFieldErrorNamesTheFile) {
 
 TEST(SowTableTest, GathersScatteredRecordsInOrderOfFirstAppearance) {
   std::vector<FarrowingRecord> records = {
-      farrowing("S1", "T1", "M1", 10, '1'), farrowing("S2", "U1", "M1", 8, '1'),
-      farrowing("S1", "T2", "M2", 12, '1'), farrowing("S3", "V1", "M1", 7, '1'),
+      farrowing("S1", "T1", "M1", 10, '1'),   farrowing("S2", "U1", "M1", 8, '1'),
+      farrowing("S1", "T2", "M2", 12, '1'),   farrowing("S3", "V1", "M1", 7, '1'),
       farrowing("S1", "T3", "M2", 9.5f, '2'),
   };
   std::vector<Sow> sows = gather_sows(records);
@@ -165,8 +165,8 @@ TEST(SowTableTest, EarTagsAreComparedExactly) {
 
 TEST(SowTableTest, SumIsRoundedToSinglePrecisionAfterEachAddition) {
   // 16777216 + 1 is not a single-precision value: each addition rounds back.
-  std::vector<Sow> sows = gather_sows(
-      {farrowing("S", "T", "", 16777216.0f), farrowing("S", "T", "", 1), farrowing("S", "T", "", 1)});
+  std::vector<Sow> sows =
+      gather_sows({farrowing("S", "T", "", 16777216.0f), farrowing("S", "T", "", 1), farrowing("S", "T", "", 1)});
   EXPECT_EQ(sows[0].suma, 16777216.0f);
 }
 

@@ -47,8 +47,8 @@ TEST(ReportTest, BoarRowColumns) {
   boar.hijas = 2;
   boar.partos = 3;
   //                                   16-22     23-27   28-30   31-36               48-51   52-59
-  EXPECT_EQ(boar_row(boar), field15("VERRACO 1") + "   0.10" + " 0.22" + "   " + " 10.00" + std::string(11, ' ') +
-                                "   2" + "       3");
+  EXPECT_EQ(boar_row(boar),
+            field15("VERRACO 1") + "   0.10" + " 0.22" + "   " + " 10.00" + std::string(11, ' ') + "   2" + "       3");
   boar.indice = -123.456f;
   EXPECT_EQ(boar_row(boar).substr(15, 7), "-123.46");
   EXPECT_EQ(boar_row(boar).size(), 59u);

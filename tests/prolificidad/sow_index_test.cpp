@@ -25,8 +25,11 @@ TEST(SowIndexTest, RegressionAndPrecisionFollowTheWorkedTable) {
     int partos;
     double b;
     double prec;
-  } rows[] = {{1, 0.100000, 0.316228}, {2, 0.173913, 0.417029}, {3, 0.230769, 0.480384},
-              {5, 0.312500, 0.559017}, {10, 0.425532, 0.652328}};
+  } rows[] = {{1, 0.100000, 0.316228},
+              {2, 0.173913, 0.417029},
+              {3, 0.230769, 0.480384},
+              {5, 0.312500, 0.559017},
+              {10, 0.425532, 0.652328}};
   for (const Row& row : rows) {
     EXPECT_NEAR(sow_regression(row.partos), row.b, 5e-7) << row.partos;
     EXPECT_NEAR(std::sqrt(sow_regression(row.partos)), row.prec, 5e-7) << row.partos;

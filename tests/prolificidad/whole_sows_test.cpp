@@ -68,8 +68,8 @@ TEST(WholeSowsTest, EveryKeptSowHasAllHerFarrowingsAndTheNoticeCountsThem) {
   std::string notice = whole_sows_notice(kept, 50);
   EXPECT_NE(notice.find("partos.txt tiene " + std::to_string(file.size()) + " partos de 40 cerdas"), std::string::npos)
       << notice;
-  EXPECT_NE(notice.find("toma " + std::to_string(kept.records.size()) + " partos de " +
-                        std::to_string(kept.kept_sows) + " cerdas"),
+  EXPECT_NE(notice.find("toma " + std::to_string(kept.records.size()) + " partos de " + std::to_string(kept.kept_sows) +
+                        " cerdas"),
             std::string::npos)
       << notice;
 }

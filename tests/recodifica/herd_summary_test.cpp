@@ -16,12 +16,12 @@ pedigree::TextPedigreeRecord animal(const std::string& sire, const std::string& 
 
 TEST(HerdSummary, CountsParentsSexesAndActiveAnimals) {
   Animals animals = {
-      animal(kUnknown, kUnknown, '1', 'M'),      // active male, no parents
-      animal(kUnknown, kKnown, '0', 'M'),        // male, no sire
-      animal(kKnown, kUnknown, '1', 'F'),        // active female, no dam
-      animal(kKnown, kKnown, ' ', 'F'),          // female
-      animal(kKnown, kKnown, '1', ' '),          // active without sex: in no sex count
-      animal(kKnown, kKnown, '1', 'm'),          // lower-case: neither male nor female
+      animal(kUnknown, kUnknown, '1', 'M'),                   // active male, no parents
+      animal(kUnknown, kKnown, '0', 'M'),                     // male, no sire
+      animal(kKnown, kUnknown, '1', 'F'),                     // active female, no dam
+      animal(kKnown, kKnown, ' ', 'F'),                       // female
+      animal(kKnown, kKnown, '1', ' '),                       // active without sex: in no sex count
+      animal(kKnown, kKnown, '1', 'm'),                       // lower-case: neither male nor female
       animal(std::string(11, ' '), "00         ", '1', 'F'),  // blank and "00" are parent tattoos
   };
   HerdSummary s = count_herd(animals, {false, true, false, false, true, false, false});

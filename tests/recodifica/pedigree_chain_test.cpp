@@ -21,11 +21,10 @@ std::string contents_of(const std::string& name) {
 
 TEST(PedigreeChain, TheBreedersListBecomesTheCodedPedigree) {
   herd::testing::ScratchFolder folder;
-  herd::testing::ScratchFolder::write(
-      "genea.txt",
-      "T3             T2             T1             02/02/2005  1          F\r\n"
-      "T1             0              0              15/06/2001  1          F\r\n"
-      "T2             0              T1             10/12/2003  1          M\r\n");
+  herd::testing::ScratchFolder::write("genea.txt",
+                                      "T3             T2             T1             02/02/2005  1          F\r\n"
+                                      "T1             0              0              15/06/2001  1          F\r\n"
+                                      "T2             0              T1             10/12/2003  1          M\r\n");
   std::istringstream keyboard;
   std::ostringstream screen, errors;
   herd::Console console(keyboard, screen, errors);

@@ -16,8 +16,8 @@ const std::string kUnknown = "0          ";
 std::string tattoo(const std::string& name) { return name + std::string(11 - name.size(), ' '); }
 
 pedigree::TextPedigreeRecord animal(const std::string& name, const std::string& sire, const std::string& dam) {
-  return {tattoo(name), sire.empty() ? kUnknown : tattoo(sire), dam.empty() ? kUnknown : tattoo(dam),
-          1, 1, 2000, '1', 'F'};
+  return {tattoo(name), sire.empty() ? kUnknown : tattoo(sire), dam.empty() ? kUnknown : tattoo(dam), 1, 1, 2000, '1',
+          'F'};
 }
 
 // The checks as the herd-book first stated them: every animal against every
@@ -67,16 +67,16 @@ TEST(PedigreeChecks, AgreeWithTheChecksOfEveryPair) {
   // A small pool of identifiers (the unknown mark, an all-blank one and names
   // that differ only by a leading blank or letter case among them) makes
   // repeats, parent matches and doubly used parents frequent.
-  const std::vector<std::string> pool = {kUnknown, std::string(11, ' '), tattoo("A"), tattoo("a"),
-                                         " A         ", tattoo("B"), tattoo("C"), tattoo("D")};
+  const std::vector<std::string> pool = {kUnknown,      std::string(11, ' '), tattoo("A"), tattoo("a"),
+                                         " A         ", tattoo("B"),          tattoo("C"), tattoo("D")};
   std::mt19937 random(2010);
   for (int round = 0; round < 300; ++round) {
     Animals animals;
     std::vector<std::int32_t> days;
     std::size_t n = random() % 14;
     for (std::size_t i = 0; i < n; ++i) {
-      animals.push_back({pool[random() % pool.size()], pool[random() % pool.size()],
-                         pool[random() % pool.size()], 1, 1, 2000, '1', 'M'});
+      animals.push_back({pool[random() % pool.size()], pool[random() % pool.size()], pool[random() % pool.size()], 1, 1,
+                         2000, '1', 'M'});
       days.push_back(static_cast<std::int32_t>(random() % 5));
     }
     PairwiseResults want = pairwise(animals, days);
@@ -103,12 +103,11 @@ TEST(PedigreeChecks, AnAnimalIsBornAfterItsParentsOnlyWhenStrictlyLater) {
 
 TEST(PedigreeChecks, EveryUseAsSireMeetsEveryUseAsDam) {
   // P is sire of two animals and dam of three: six reports, in (sire, dam) order.
-  Animals animals = {animal("P", "", ""),  animal("K1", "P", ""), animal("K2", "", "P"),
+  Animals animals = {animal("P", "", ""),   animal("K1", "P", ""), animal("K2", "", "P"),
                      animal("K3", "P", ""), animal("K4", "", "P"), animal("K5", "Q", "P")};
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
   for (const SireAndDam& p : find_sire_and_dam_pairs(animals)) pairs.push_back({p.sire_of, p.dam_of});
-  EXPECT_EQ(pairs, (std::vector<std::pair<std::size_t, std::size_t>>{
-                       {1, 2}, {1, 4}, {1, 5}, {3, 2}, {3, 4}, {3, 5}}));
+  EXPECT_EQ(pairs, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 2}, {1, 4}, {1, 5}, {3, 2}, {3, 4}, {3, 5}}));
 }
 
 TEST(PedigreeChecks, SireAndDamTheSameTattooIsOneReportOnTheAnimalItself) {
@@ -120,12 +119,11 @@ TEST(PedigreeChecks, SireAndDamTheSameTattooIsOneReportOnTheAnimalItself) {
 }
 
 TEST(ParentCodes, FollowTheExampleHerdAndTheLastOfARepeatedTattoo) {
-  Animals animals = {animal("T1", "", ""), animal("T2", "", "T1"), animal("T3", "T2", "T1"),
-                     animal("T1", "NOBODY", ""), animal("T4", "T1", "T9")};
+  Animals animals = {animal("T1", "", ""), animal("T2", "", "T1"), animal("T3", "T2", "T1"), animal("T1", "NOBODY", ""),
+                     animal("T4", "T1", "T9")};
   std::vector<std::pair<std::int64_t, std::int64_t>> codes;
   for (const ParentCodes& c : find_parent_codes(animals)) codes.push_back({c.sire, c.dam});
-  EXPECT_EQ(codes, (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                       {0, 0}, {0, 4}, {2, 4}, {0, 0}, {4, 0}}));
+  EXPECT_EQ(codes, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 0}, {0, 4}, {2, 4}, {0, 0}, {4, 0}}));
 }
 
 TEST(ParentCodes, TheUnknownMarkIsZeroEvenWhenAnAnimalCarriesIt) {

@@ -206,7 +206,6 @@ class ChainOnGeneratedHerd : public testing::Test {
     EXPECT_EQ(errors.str(), "");
     return screen.str();
   }
-
 };
 
 TEST_F(ChainOnGeneratedHerd, SampleSizedHerdPassesWithoutAProblem) {

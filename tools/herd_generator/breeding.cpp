@@ -110,9 +110,8 @@ std::vector<Litter> HerdBreeder::litters_of(int year) const {
       if (day >= first && day < last) litters.push_back(Litter{day, sow, 0});
     }
   }
-  std::sort(litters.begin(), litters.end(), [](const Litter& a, const Litter& b) {
-    return a.day != b.day ? a.day < b.day : a.sow < b.sow;
-  });
+  std::sort(litters.begin(), litters.end(),
+            [](const Litter& a, const Litter& b) { return a.day != b.day ? a.day < b.day : a.sow < b.sow; });
   return litters;
 }
 

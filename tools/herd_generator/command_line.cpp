@@ -23,15 +23,13 @@ const char* const kUsage =
 
 namespace {
 
-std::uint64_t whole_number(const std::string& option, const std::string& text, std::uint64_t low,
-                           std::uint64_t high) {
+std::uint64_t whole_number(const std::string& option, const std::string& text, std::uint64_t low, std::uint64_t high) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) {
     throw std::invalid_argument(option + " needs a whole number, not \"" + text + "\"");
   }
   std::uint64_t value = std::stoull(text);
   if (value < low || value > high) {
-    throw std::invalid_argument(option + " must be between " + std::to_string(low) + " and " +
-                                std::to_string(high));
+    throw std::invalid_argument(option + " must be between " + std::to_string(low) + " and " + std::to_string(high));
   }
   return value;
 }

@@ -9,8 +9,8 @@ namespace {
 constexpr int kMeanWeanedTenths = 95;
 
 int recorded_farrowings(const Herd& herd, const Animal& sow) {
-  return static_cast<int>(std::count_if(sow.farrowing_days.begin(), sow.farrowing_days.end(),
-                                        [&](int day) { return day <= herd.today; }));
+  return static_cast<int>(
+      std::count_if(sow.farrowing_days.begin(), sow.farrowing_days.end(), [&](int day) { return day <= herd.today; }));
 }
 
 // Sows with two farrowings or more, the one with the latest last farrowing

@@ -17,8 +17,7 @@ GeneratedHerd generate_herd(const HerdOptions& options) {
   GeneratedHerd generated;
   generated.herd = breed_herd(options, random);
   generated.shared_ear_tags = name_animals(generated.herd, random);
-  int wanted = options.farrowings >= 0 ? options.farrowings
-                                       : std::min(kFarrowingLimit, options.animals / 10 * 7);
+  int wanted = options.farrowings >= 0 ? options.farrowings : std::min(kFarrowingLimit, options.animals / 10 * 7);
   record_farrowings(generated.herd, wanted, random);
   generated.faults = apply_faults(generated.herd, options, random);
   if (options.active_percent >= 0) {
@@ -45,11 +44,10 @@ std::vector<std::string> describe(const GeneratedHerd& generated) {
   std::set<int> sows;
   for (const Farrowing& farrowing : herd.farrowings) sows.insert(farrowing.sow);
   std::vector<std::string> lines;
-  lines.push_back("genea.txt: " + std::to_string(herd.animals.size()) + " animals born " +
-                  std::to_string(first_year) + "-" + std::to_string(last_year) + ", " +
-                  std::to_string(founders) + " founders, " + std::to_string(unknown_sire) +
-                  " more with an unknown sire, " + std::to_string(generated.shared_ear_tags) +
-                  " with an ear tag shared with another farm's animal");
+  lines.push_back("genea.txt: " + std::to_string(herd.animals.size()) + " animals born " + std::to_string(first_year) +
+                  "-" + std::to_string(last_year) + ", " + std::to_string(founders) + " founders, " +
+                  std::to_string(unknown_sire) + " more with an unknown sire, " +
+                  std::to_string(generated.shared_ear_tags) + " with an ear tag shared with another farm's animal");
   lines.push_back("in service on " + spelled_day(herd.today) + ": " + std::to_string(active_sows) + " sows, " +
                   std::to_string(active_boars) + " boars");
   lines.push_back("partos.txt: " + std::to_string(herd.farrowings.size()) + " farrowings of " +

@@ -18,12 +18,12 @@ struct Animal {
   bool founder = false;
   bool breeding = false;  // kept as a sow or a boar
   bool is_parent = false;
-  bool active = false;    // dado de alta at the herd-book's date
-  int merit = 0;          // breeding value for piglets weaned, in tenths
+  bool active = false;  // dado de alta at the herd-book's date
+  int merit = 0;        // breeding value for piglets weaned, in tenths
   // Sows: the planned farrowing days and the sow's own lasting effect.
   std::vector<int> farrowing_days;
   int sow_effect = 0;
-  int culled = 0;         // day the sow or boar leaves the herd
+  int culled = 0;  // day the sow or boar leaves the herd
   // Boars: first day of service and how often breeders choose him.
   int service_start = 0;
   int popularity = 0;

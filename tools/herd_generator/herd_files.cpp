@@ -43,8 +43,8 @@ std::string genea_line(const Herd& herd, const Animal& animal) {
 std::string partos_line(const Herd& herd, const Farrowing& farrowing) {
   const Animal& sow = herd.animals[farrowing.sow];
   std::string sire = sow.sire == kUnknown ? "0" : herd.animals[sow.sire].tattoo;
-  return padded(sow.ear_tag, 15) + padded(sow.tattoo, 15) + padded(sire, 15) +
-         padded(spelled_day(farrowing.day), 15) + weaned_field(farrowing.weaned) + blanks(17) + farrowing.status;
+  return padded(sow.ear_tag, 15) + padded(sow.tattoo, 15) + padded(sire, 15) + padded(spelled_day(farrowing.day), 15) +
+         weaned_field(farrowing.weaned) + blanks(17) + farrowing.status;
 }
 
 std::string genea_txt(const Herd& herd) {

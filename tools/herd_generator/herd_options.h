@@ -7,7 +7,7 @@ namespace herd_generator {
 
 inline constexpr int kDefaultAnimals = 3000;
 inline constexpr int kMinAnimals = 10;
-inline constexpr int kMaxAnimals = 1000000;  // the longest genea.txt ordena reads
+inline constexpr int kMaxAnimals = 1000000;   // the longest genea.txt ordena reads
 inline constexpr int kFarrowingLimit = 5000;  // what prolificidad reads
 
 struct HerdOptions {

@@ -29,9 +29,7 @@ class ServiceRoster {
   int in_service() const { return herd_.count; }
   int in_service_at(int farm) const { return farms_[static_cast<std::size_t>(farm)].count; }
   // A boar in service (at `farm`, or anywhere), drawn by weight.
-  int choose_at(int farm, RandomSource& random) const {
-    return choose(farms_[static_cast<std::size_t>(farm)], random);
-  }
+  int choose_at(int farm, RandomSource& random) const { return choose(farms_[static_cast<std::size_t>(farm)], random); }
   int choose_any(RandomSource& random) const { return choose(herd_, random); }
 
  private:
