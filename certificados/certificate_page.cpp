@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "certificados/certificate.h"
+#include "common/html_text.h"
 #include "common/utf8_screen.h"
 #include "common/version.h"
 
@@ -160,32 +161,7 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
 }  // namespace
 
 std::string html_text(std::string_view windows_1252) {
-  const std::string utf8 = herd::windows_1252_to_utf8(windows_1252);
-  std::string out;
-  out.reserve(utf8.size());
-  for (char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          out += "�";  // U+FFFD
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
+  return herd::html_escaped(herd::windows_1252_to_utf8(windows_1252));
 }
 
 std::vector<std::string> certificate_page(const PageSources& sources, const std::vector<int>& rows) {

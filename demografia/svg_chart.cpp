@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/html_text.h"
+
 namespace demografia {
 
 namespace {
@@ -38,28 +40,7 @@ std::string spanish_number(double value, int decimals) {
   return text;
 }
 
-std::string escaped(std::string_view utf8) {
-  std::string out;
-  for (char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string escaped(std::string_view utf8) { return herd::html_escaped(utf8); }
 
 ValueAxis value_axis(double largest) {
   ValueAxis axis;
