@@ -8,7 +8,6 @@
 #include "certificados/certificate_sheet.h"
 #include "certificados/chosen_animals.h"
 #include "certificados/issue_date.h"
-#include "common/file_names.h"
 #include "common/code_page_text.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
@@ -36,10 +35,8 @@ void run(herd::Console& console) {
 
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
-  std::optional<herd::InputFile> sorted;
-  if (herd::something_named(kSortedListName)) sorted.emplace(kSortedListName);
-  std::optional<herd::InputFile> list;
-  if (herd::something_named(kListName)) list.emplace(kListName);
+  std::optional<herd::InputFile> sorted = herd::optional_input(kSortedListName);
+  std::optional<herd::InputFile> list = herd::optional_input(kListName);
   herd::OutputFile page_file("certificados.html", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile sheet_file("certificados.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));

@@ -1,5 +1,6 @@
 #include "certificados/certificate.h"
 
+#include "common/blanks.h"
 #include "common/number_format.h"
 
 namespace certificados {
@@ -78,16 +79,11 @@ std::string_view sex_text(const kinship::Animal& animal) {
 
 std::string_view status_text(const kinship::Animal& animal) { return animal.active() ? "Activo" : "No activo"; }
 
-std::string trimmed_tattoo(std::string_view tattoo) {
-  const auto end = tattoo.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : tattoo.substr(0, end + 1));
-}
-
 AnimalFacts facts_of(const kinship::AnimalTable& table, const BirthDates& dates,
                      const kinship::RelationshipMatrix& matrix, int row) {
   const kinship::Animal& animal = table[row];
-  return {trimmed_tattoo(animal.tattoo),
-          trimmed_tattoo(animal.crotal()),
+  return {herd::without_trailing_blanks(animal.tattoo),
+          herd::without_trailing_blanks(animal.crotal()),
           date_text(dates[static_cast<std::size_t>(row)]),
           coefficient_text(matrix.inbreeding(row)),
           std::string(sex_text(animal)),

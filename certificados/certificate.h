@@ -52,9 +52,6 @@ std::string_view sex_text(const kinship::Animal& animal);
 // "Activo" or "No activo".
 std::string_view status_text(const kinship::Animal& animal);
 
-// The tattoo without its trailing blanks.
-std::string trimmed_tattoo(std::string_view tattoo);
-
 // What the page and the spreadsheet show of one animal, in Windows-1252.
 struct AnimalFacts {
   std::string tattoo;  // trailing blanks left out

@@ -1,6 +1,7 @@
 #include "certificados/certificate_sheet.h"
 
 #include "certificados/certificate.h"
+#include "common/blanks.h"
 #include "common/csv_line.h"
 
 namespace certificados {
@@ -27,7 +28,7 @@ std::vector<std::string> certificate_sheet(const kinship::AnimalTable& table, co
       if (c.rows[position] == 0) {
         line.empty();
       } else {
-        line.text(trimmed_tattoo(table[c.rows[position]].tattoo));
+        line.text(herd::without_trailing_blanks(table[c.rows[position]].tattoo));
       }
     }
     lines.push_back(line.str());

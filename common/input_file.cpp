@@ -109,4 +109,9 @@ std::optional<RecordReader> InputFile::read_record(const RecordFormat& format) {
 
 bool InputFile::has_more_lines() { return position_ < buffer_.size() || read_block(); }
 
+std::optional<InputFile> optional_input(std::string_view name) {
+  if (!something_named(name)) return std::nullopt;
+  return std::optional<InputFile>(std::in_place, name);
+}
+
 }  // namespace herd

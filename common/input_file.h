@@ -75,4 +75,10 @@ class InputFile {
   long line_number_ = 0;
 };
 
+// An input the folder may lack (cubriciones.txt, certificados.txt, ...):
+// nothing when no name in the folder matches it; otherwise the file opened as
+// every input is, so that a folder, a link to nothing, a FIFO or a device of
+// that name is told and never passed over.
+std::optional<InputFile> optional_input(std::string_view name);
+
 }  // namespace herd

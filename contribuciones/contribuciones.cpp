@@ -58,8 +58,7 @@ void run(herd::Console& console) {
 
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
-  std::optional<herd::InputFile> list;
-  if (herd::something_named(kListFileName)) list.emplace(kListFileName);
+  std::optional<herd::InputFile> list = herd::optional_input(kListFileName);
   const std::optional<std::string> earlier = earlier_mating_list();
   herd::OutputFile report("contribuciones.res", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile spreadsheet("contribuciones.csv", herd::OutputFile::Mode::replace_at_end);

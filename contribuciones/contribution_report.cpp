@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/csv_line.h"
 #include "common/free_line.h"
@@ -48,11 +49,6 @@ std::string trimmed(std::string text) {
   const std::size_t start = text.find_first_not_of(' ');
   const std::size_t end = text.find_last_not_of(' ');
   return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
-}
-
-std::string without_trailing_blanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 std::string with_comma(std::string text) {
@@ -233,7 +229,7 @@ std::vector<std::string> csv_lines(const SeasonContributions& season, const kins
   for (std::size_t i : by_code(season)) {
     const long long whole = season.planned ? season.whole[i] : 0;
     lines.push_back(herd::CsvLine()
-                        .text(without_trailing_blanks(table[season.rows[i]].tattoo))
+                        .text(herd::without_trailing_blanks(table[season.rows[i]].tattoo))
                         .text(std::string(1, sex_of(season, i)))
                         .value(decimal_comma(season.planned ? season.c[i] : 0.0, kCsvDecimals))
                         .value(std::to_string(whole))

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_names.h"
 #include "common/code_page_text.h"
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
@@ -35,8 +34,7 @@ void run(herd::Console& console) {
 
   herd::InputFile genea("genea.dat");
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
-  std::optional<herd::InputFile> list;
-  if (herd::something_named(kListFileName)) list.emplace(kListFileName);
+  std::optional<herd::InputFile> list = herd::optional_input(kListFileName);
   herd::OutputFile report("cubriciones.res", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile spreadsheet("cubriciones.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));

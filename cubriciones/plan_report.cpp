@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/csv_line.h"
 #include "kinship/mating_grade.h"
@@ -37,11 +38,6 @@ std::string summary_count(std::string_view label, long long value) { return herd
 
 std::string fxy_line(std::string_view label, const std::optional<double>& value) {
   return herd::summary_line(label, value, kFxyDecimals);
-}
-
-std::string without_trailing_blanks(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
 std::vector<std::string> mating_section(const SeasonPlan& plan, const kinship::AnimalTable& table) {
@@ -187,10 +183,10 @@ std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::Animal
   std::vector<std::string> lines = {header.str()};
   for (const PlannedMating& m : plan.matings) {
     lines.push_back(herd::CsvLine()
-                        .text(without_trailing_blanks(table[m.sow].tattoo))
-                        .text(without_trailing_blanks(table[m.sow].crotal()))
-                        .text(without_trailing_blanks(table[m.boar].tattoo))
-                        .text(without_trailing_blanks(table[m.boar].crotal()))
+                        .text(herd::without_trailing_blanks(table[m.sow].tattoo))
+                        .text(herd::without_trailing_blanks(table[m.sow].crotal()))
+                        .text(herd::without_trailing_blanks(table[m.boar].tattoo))
+                        .text(herd::without_trailing_blanks(table[m.boar].crotal()))
                         .real(m.fxy, kFxyDecimals)
                         .str());
   }
