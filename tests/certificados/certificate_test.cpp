@@ -178,9 +178,7 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
 
 TEST(CertificatePage, DataIsEscapedAndUtf8) {
   std::vector<std::string> tattoos = Herd::plain_tattoos();
-  tattoos[7] =
-      "A<&\"\xD1"
-      "x\x01   ";  // Windows-1252 Ñ, a control character
+  tattoos[7] = "A<&\"Ñx\x01   "_cp;  // Windows-1252 Ñ, a control character
   Herd h(tattoos);
   const std::string page = whole(certificate_page({h.table, h.dates, h.matrix, "hoy", false}, {8}));
   EXPECT_NE(page.find("<td class=\"tatuaje\">A&lt;&amp;&quot;Ñx�</td>"), std::string::npos);
@@ -197,7 +195,7 @@ TEST(CertificatePage, NoAnimalGivesOneSheetSayingSo) {
 
 TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   std::vector<std::string> tattoos = Herd::plain_tattoos();
-  tattoos[4] = "E;\"5\xD1      ";  // the dam of 6, 7 and the granddam of 8
+  tattoos[4] = "E;\"5Ñ      "_cp;  // the dam of 6, 7 and the granddam of 8
   Herd h(tattoos);
   const std::vector<std::string> lines = certificate_sheet(h.table, h.dates, h.matrix, {8, 1});
   ASSERT_EQ(lines.size(), 3u);
@@ -205,7 +203,7 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   EXPECT_EQ(count(lines[0], ";"), 18u);
   EXPECT_EQ(lines[1],
             "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
-            "\"E;\"\"5\xD1\";;\"E;\"\"5\xD1\";ES000000001;ES000000002;ES000000001;ES000000003;;;"
+            "\"E;\"\"5Ñ\";;\"E;\"\"5Ñ\";ES000000001;ES000000002;ES000000001;ES000000003;;;"_cp
             "ES000000001;ES000000003");
   EXPECT_EQ(lines[2], "ES000000001;\"=\"\"000001\"\"\";Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
 }

@@ -123,15 +123,15 @@ def main(build):
 
     # Every active animal, in code order.
     case(build, "every_active_animal", dict(herd), 0, csv=[CERT[c] for c in (4, 5, 6, 7, 9)],
-         screen_has=[" N\xfamero de animales =  8", " Certificados de los animales activos = 5"])
+         screen_has=[" Número de animales =  8", " Certificados de los animales activos = 5"])
 
     # The list (named in capitals): 9, then the inactive founder 1, a tattoo
     # that is not in genea.dat, a blank line, 9 again and the left-out 8.
     listing = crlf([tattoo(9), tattoo(1) + "   any note", tattoo(99), "", tattoo(9), tattoo(8)])
     case(build, "listed_animals", dict(herd, **{"CERTIFICADOS.TXT": listing}), 0, csv=[CERT[9], CERT[1]],
-         screen_has=[" Sin certificado: l\xednea 3 de certificados.txt, ES000000099: no est\xe1 en genea.dat",
-                     " Sin certificado: l\xednea 5 de certificados.txt, ES000000009: repetido (vale la l\xednea 1)",
-                     " Sin certificado: l\xednea 6 de certificados.txt, ES000000008: no est\xe1 en genea.dat",
+         screen_has=[" Sin certificado: línea 3 de certificados.txt, ES000000099: no está en genea.dat",
+                     " Sin certificado: línea 5 de certificados.txt, ES000000009: repetido (vale la línea 1)",
+                     " Sin certificado: línea 6 de certificados.txt, ES000000008: no está en genea.dat",
                      " Certificados de los animales de certificados.txt = 2"])
 
     # Without geneaord.txt: the birth years of genea.dat.

@@ -72,7 +72,7 @@ TEST_F(RecordLimit, TakesRecordsUpToTheLimitAndGivesOneNoticeForTheRest) {
     }
     if (c.notice) {
       EXPECT_EQ(errors_.str(),
-                "Aviso: el fichero in.txt tiene m\xE1s de 5000 registros; solo se leen los 5000 "
+                "Aviso: el fichero in.txt tiene más de 5000 registros; solo se leen los 5000 "_cp
                 "primeros y el resto se ignora\n");
     } else {
       EXPECT_EQ(errors_.str(), "") << c.taken;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 
 namespace herd {
@@ -164,13 +165,8 @@ TEST(RecordReader, TextFieldsAndShortLines) {
   EXPECT_EQ(in.int32(), 0);     // beyond the end of the line
   EXPECT_EQ(in.text(11), std::string(11, ' '));
   constexpr RecordFormat bytes{"(A4,I2)"};
-  RecordReader accented(bytes,
-                        "\xF1"
-                        "a\xF3 7",
-                        "f", 1);  // columns count bytes, kept as they are
-  EXPECT_EQ(accented.text(4),
-            "\xF1"
-            "a\xF3 ");
+  RecordReader accented(bytes, "ñaó 7"_cp, "f", 1);  // columns count bytes, kept as they are
+  EXPECT_EQ(accented.text(4), "ñaó "_cp);
   EXPECT_EQ(accented.int32(), 7);
   constexpr RecordFormat two{"(A2)"};
   RecordReader narrow(two, "xy", "f", 1);

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/code_page_text.h"
+
 namespace herd {
 namespace {
 
@@ -50,15 +52,12 @@ TEST(Utf8Screen, Utf8NamesBecomeWindows1252AndBackAsTheyWere) {
     EXPECT_EQ(utf8_to_windows_1252(utf8), byte) << value;
   }
   const std::pair<std::string, std::string> cases[] = {
-      {"Campa\xC3\xB1"
-       "a 2025 (Jos\xC3\xA9)",
-       "Campa\xF1"
-       "a 2025 (Jos\xE9)"},
-      {"\xE2\x82\xAC y \xC5\x82", "\x80 y ?"},  // the euro sign; a letter 1252 has not
-      {"a\xF1o", "a\xF1o"},                     // not UTF-8: as it is
-      {"\xC3", "\xC3"},                         // cut in the middle of a letter
-      {"\xC0\xAF", "\xC0\xAF"},                 // an overlong form
-      {"\xF0\x9F\x90\x96", "?"},                // beyond the first plane
+      {"Campaña 2025 (José)", "Campaña 2025 (José)"_cp},
+      {"€ y ł", "€ y ?"_cp},     // the euro sign; a letter 1252 has not
+      {"a\xF1o", "a\xF1o"},      // not UTF-8: as it is
+      {"\xC3", "\xC3"},          // cut in the middle of a letter
+      {"\xC0\xAF", "\xC0\xAF"},  // an overlong form
+      {"🐖", "?"},                // beyond the first plane
   };
   for (const auto& [utf8, expected] : cases) EXPECT_EQ(utf8_to_windows_1252(utf8), expected) << utf8;
 }

@@ -36,19 +36,19 @@ def summary(boars, sows, k=None, equal=None, optimum=None, rate=None, rounded=No
             used_sows=None, largest=None, ceiling=None, merit=None):
     lines = [count("Verracos candidatos", boars), count("Cerdas candidatas", sows)]
     if k is None:
-        labels = ["Camadas de la temporada (K)", "Coancestr\xeda con contribuciones iguales",
-                  "Coancestr\xeda del \xf3ptimo", "Aumento de consanguinidad del \xf3ptimo",
-                  "Coancestr\xeda del plan en camadas enteras", "Verracos usados", "Cerdas usadas",
-                  "Camadas del verraco m\xe1s usado", "Mayor residuo de las condiciones KKT"]
+        labels = ["Camadas de la temporada (K)", "Coancestría con contribuciones iguales",
+                  "Coancestría del óptimo", "Aumento de consanguinidad del óptimo",
+                  "Coancestría del plan en camadas enteras", "Verracos usados", "Cerdas usadas",
+                  "Camadas del verraco más usado", "Mayor residuo de las condiciones KKT"]
         return lines + [undefined(label) for label in labels]
-    lines += [count("Camadas de la temporada (K)", k), real("Coancestr\xeda con contribuciones iguales", equal)]
+    lines += [count("Camadas de la temporada (K)", k), real("Coancestría con contribuciones iguales", equal)]
     if ceiling is not None:
-        lines.append(real("Coancestr\xeda m\xe1xima permitida", ceiling))
-    lines += [real("Coancestr\xeda del \xf3ptimo", optimum), real("Aumento de consanguinidad del \xf3ptimo", rate),
-              real("Coancestr\xeda del plan en camadas enteras", rounded), count("Verracos usados", used_boars),
-              count("Cerdas usadas", used_sows), count("Camadas del verraco m\xe1s usado", largest)]
+        lines.append(real("Coancestría máxima permitida", ceiling))
+    lines += [real("Coancestría del óptimo", optimum), real("Aumento de consanguinidad del óptimo", rate),
+              real("Coancestría del plan en camadas enteras", rounded), count("Verracos usados", used_boars),
+              count("Cerdas usadas", used_sows), count("Camadas del verraco más usado", largest)]
     if merit is not None:
-        lines.append(real("M\xe9rito medio del \xf3ptimo", merit, 6))
+        lines.append(real("Mérito medio del óptimo", merit, 6))
     return lines
 
 
@@ -184,7 +184,7 @@ def main():
          summary(2, 2, 4, equal, least, (least - equal) / (1 - equal), least, 2, 2, 3,
                  ceiling=equal + 0.005 * (1 - equal), merit=1.5 * 3 / 8),
          plan=[(tattoo(2), 2), (tattoo(3), 2), (tattoo(1), 1), (tattoo(4), 3)],
-         screen_has=["Ning\xfan plan llega a un aumento de consanguinidad de 0,50 %"], res_has=["repetido"])
+         screen_has=["Ningún plan llega a un aumento de consanguinidad de 0,50 %"], res_has=["repetido"])
 
     # Every fault of contribuciones.txt, each reported with its line and not
     # used; blank lines passed over; 0 leaves an animal out (sow 6: the sows
@@ -204,10 +204,10 @@ def main():
                    "%-11s  1" % tattoo(8)])            # 13 no sex M or F
     odd = family + crlf([coded(8, 0, 0, 2018, 1, " ", tattoo(8))])
     case(build, "list_faults", {"genea.dat": odd, "contribuciones.txt": faults}, b"\n\n", 0,
-         screen_has=["l\xednea 1: ES000000099 no est\xe1 en genea.dat", "l\xednea 2: ES000000001 no est\xe1 activo",
-                     "l\xednea 4: ES000000003 n\xfamero de camadas negativo", "l\xednea 5:", "l\xednea 6:",
-                     "l\xednea 7:", "l\xednea 8:", "l\xednea 9:", "l\xednea 11: ES000000005 repetido (vale la l\xednea 10)",
-                     "l\xednea 13: ES000000008 sin sexo M o F", "Candidatos: 3 verracos y 1 cerdas"],
+         screen_has=["línea 1: ES000000099 no está en genea.dat", "línea 2: ES000000001 no está activo",
+                     "línea 4: ES000000003 número de camadas negativo", "línea 5:", "línea 6:",
+                     "línea 7:", "línea 8:", "línea 9:", "línea 11: ES000000005 repetido (vale la línea 10)",
+                     "línea 13: ES000000008 sin sexo M o F", "Candidatos: 3 verracos y 1 cerdas"],
          res_has=["no se lee", count("Camadas de la temporada (K)", 1)])
 
     # No sow among the candidates: no plan, nothing asked; every figure undefined.

@@ -45,7 +45,7 @@ def main():
                 failures.append("cubriciones.txt is not (A11,4X,I4) lines with CR LF")
             matings = run(build, "cubriciones", folder)
             res = open(os.path.join(folder, "cubriciones.res"), "rb").read().decode("latin-1").split("\r\n")
-            unused = res[res.index(" L\xedneas de cubriciones.txt que no se usan") + 1]
+            unused = res[res.index(" Líneas de cubriciones.txt que no se usan") + 1]
             want = {"Cerdas a cubrir": sows, "Cubriciones pedidas": k, "Verracos disponibles": boars}
             for label, value in want.items():
                 if figure(matings, label) != value:

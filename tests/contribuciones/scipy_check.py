@@ -139,12 +139,12 @@ def check_herd(exe, rng, number):
         if coancestry(c) > best.fun + 1e-10:
             problems.append("C = %.12f, SciPy %.12f" % (coancestry(c), best.fun))
     else:
-        shown = next(float(line[45:]) for line in res.split("\r\n") if line.startswith("Coancestr\xeda m\xe1xima"))
+        shown = next(float(line[45:]) for line in res.split("\r\n") if line.startswith("Coancestría máxima"))
         equal = np.array([0.5 / nb] * nb + [0.5 / len(sows)] * len(sows))
         ceiling = coancestry(equal) + 0.015 * (1 - coancestry(equal))
         if abs(shown - ceiling) > 5e-9:
             problems.append("ceiling %.8f, here %.10f" % (shown, ceiling))
-        reachable = "Ning\xfan plan" not in res
+        reachable = "Ningún plan" not in res
         if reachable:
             limit = [{"type": "ineq", "fun": lambda v: ceiling - coancestry(v), "jac": lambda v: -(h @ v)}]
             best = minimize(lambda v: -(g @ v), start, jac=lambda v: -g, bounds=bounds, constraints=sums + limit,

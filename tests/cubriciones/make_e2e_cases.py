@@ -64,12 +64,12 @@ def mating_row(sow, boar, fxy, grade):
 
 def unused(n, line, why):
     """The screen line of a line of cubriciones.txt that is not used."""
-    return " cubriciones.txt, l\xednea %d: %s %s; no se usa." % (line, tattoo(n), why)
+    return " cubriciones.txt, línea %d: %s %s; no se usa." % (line, tattoo(n), why)
 
 
 def unused_row(n, line, why):
     """The same line in cubriciones.res."""
-    return " %s   l\xednea%6d  %s" % (tattoo(n), line, why)
+    return " %s   línea%6d  %s" % (tattoo(n), line, why)
 
 
 def run(build, inputs, stdin=b"\n", args=()):
@@ -83,7 +83,7 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_has=()):
+def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_holds=()):
     p, files = run(build, inputs, args=args)
     assert p.returncode == status, (name, p.returncode, p.stderr)
     screen = p.stdout.decode("latin-1").split("\n")
@@ -96,7 +96,7 @@ def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="
         assert line in res, (name, "cubriciones.res", line)
     for line in csv_has:
         assert line in csv, (name, "cubriciones.csv", line)
-    for line in stderr_has:
+    for line in stderr_holds:
         assert line in errors, (name, "standard error", line, errors)
     d = os.path.join(ROOT, name)
     shutil.rmtree(d, ignore_errors=True)
@@ -112,8 +112,8 @@ def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
     for fn, data in files.items():
         open(os.path.join(d, "expected", "files", fn), "wb").write(data)
-    if stderr_has:
-        open(os.path.join(d, "expected", "stderr_has"), "wb").write("".join(l + "\n" for l in stderr_has).encode("latin-1"))
+    if stderr_holds:
+        open(os.path.join(d, "expected", "stderr_holds"), "wb").write("".join(l + "\n" for l in stderr_holds).encode("latin-1"))
 
 
 def main(build):
@@ -157,13 +157,13 @@ def main(build):
                     tattoo(8) + ",1", tattoo(3) + ";2", tattoo(1), tattoo(2) + "    x1", tattoo(99) + "    1 cerda",
                     tattoo(98) + "    99999999999"])
     s = summary([2, 2, 2, 2, 0], [0.0, 0.0, 0.0, 0.0])
-    notices = [unused(4, 2, "n\xfamero negativo"), unused(3, 6, "no est\xe1 activo"), unused(1, 7, "sin n\xfamero"),
-               unused(2, 8, 'n\xfamero no v\xe1lido: "x1"'), unused(99, 9, 'texto detr\xe1s del n\xfamero: "cerda"'),
-               unused(98, 10, 'n\xfamero demasiado grande: "99999999999"')]
+    notices = [unused(4, 2, "número negativo"), unused(3, 6, "no está activo"), unused(1, 7, "sin número"),
+               unused(2, 8, 'número no válido: "x1"'), unused(99, 9, 'texto detrás del número: "cerda"'),
+               unused(98, 10, 'número demasiado grande: "99999999999"')]
     case(build, "list_read_as_written", {"genea.dat": crlf(herd("1")), "cubriciones.txt": listing}, 0,
          screen_has=s + notices,
          res_has=s + [mating_row(6, 5, 0.0, "     +++   "), mating_row(7, 5, 0.0, "     +++   "),
-                      unused_row(4, 2, "n\xfamero negativo"), unused_row(1, 7, "sin n\xfamero")])
+                      unused_row(4, 2, "número negativo"), unused_row(1, 7, "sin número")])
 
     # The same list saved with a carriage return alone at the end of every line
     # (a spreadsheet's "Macintosh" text): read line by line, the same plan and
@@ -175,7 +175,7 @@ def main(build):
     # A list that names sows only (A and B, once each): every active boar takes
     # part, each with L = ceil(2 / 2) = 1, and the screen and the report say so.
     # The plan is that of every_active_animal.
-    said = " cubriciones.txt no nombra ning\xfan verraco: participan sus cerdas y todos los verracos activos; " \
+    said = " cubriciones.txt no nombra ningún verraco: participan sus cerdas y todos los verracos activos; " \
            "cada verraco, hasta 1 cerda."
     s = summary([2, 2, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.0])
     case(build, "list_without_boars", {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1",
@@ -185,7 +185,7 @@ def main(build):
     # A list that names one boar only (Y, at most 1): every active sow takes
     # part, one mating each; Y serves the least related... both are unrelated to
     # Y: A, the lower code. B is left without a boar. Singulars: 1 verraco.
-    said = " cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una cubrici\xf3n " \
+    said = " cubriciones.txt no nombra ninguna cerda: participan todas las cerdas activas, una cubrición " \
            "cada una, y sus verracos."
     s = summary([2, 2, 1, 1, 1], [0.0, 0.0, 0.0, 0.0])
     case(build, "list_without_sows", {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(5) + "    1"])}, 0,
@@ -265,7 +265,7 @@ def main(build):
     s = summary([1, 1, 1, 1, 0], [0.0, 0.0, 0.0, 0.0])
     case(build, "parents_after_offspring", {"genea.dat": crlf(later)}, 0, screen_has=s,
          res_has=s + [mating_row(1, 2, 0.0, "     +++   ")],
-         stderr_has=["genea.dat: 4 padres o madres figuran despu\xe9s de su descendiente; se toman como desconocidos"])
+         stderr_holds=["genea.dat: 4 padres o madres figuran después de su descendiente; se toman como desconocidos"])
 
     # No genea.dat: the banner, the message on the error stream, exit 16.
     case(build, "missing_pedigree", {}, 16)

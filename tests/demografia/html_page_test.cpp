@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/code_page_text.h"
 #include "demografia/svg_chart.h"
 
 namespace demografia {
@@ -40,18 +41,14 @@ TEST(HtmlPage, ReportTextsBecomeUtf8AndDataIsEscaped) {
   s.reference_animals = 2;
   s.years = {{2020, 2, 0.0, 0.0, std::nullopt}};
   // A tattoo as genea.dat may hold it: Windows-1252 bytes and HTML's own characters.
-  s.ancestors = {{"ES<\xD1"
-                  "A&B>\"01",
-                  2020, 'M', 0.5, 0.5, 0.5, "", ""},
+  s.ancestors = {{"ES<ÑA&B>\"01"_cp, 2020, 'M', 0.5, 0.5, 0.5, "", ""},
                  {"desconocido", 0, ' ', 0.5, 0.5, 1.0, "madre de", "ES000000002"}};
   const std::string page = whole(html_page(s));
   EXPECT_TRUE(valid_utf8(page));
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(page.find("ES&lt;\xC3\x91"
-                      "A&amp;B&gt;&quot;01"),
-            std::string::npos);
-  EXPECT_EQ(page.find("<\xD1"), std::string::npos);
-  EXPECT_NE(page.find("N\xC3\xBAmero efectivo de antepasados fa"), std::string::npos);  // "Número", from the report
+  EXPECT_NE(page.find("ES&lt;ÑA&amp;B&gt;&quot;01"), std::string::npos);
+  EXPECT_EQ(page.find("<Ñ"_cp), std::string::npos);
+  EXPECT_NE(page.find("Número efectivo de antepasados fa"), std::string::npos);  // from the report
   EXPECT_NE(page.find("desconocido (madre de ES000000002)"), std::string::npos);
   EXPECT_NE(page.find("@page { size: A4 portrait;"), std::string::npos);
   for (const char* outside : {"<script", "http:", "https:", "src=", "url("}) {

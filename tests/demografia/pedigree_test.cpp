@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "tests/demografia/pedigree_builder.h"
 #include "tests/support/scratch_folder.h"
@@ -74,10 +75,7 @@ TEST(LoadPedigree, ResolvesCodesToRowsAsTheMatingProgramDoes) {
   EXPECT_EQ(p[4].status, 2);
   EXPECT_EQ(p[3].birth_year, 2001);
   EXPECT_EQ(p[2].sex, 'F');
-  EXPECT_NE(loaded.notices.find(" 3 c\xF3"
-                                "digos"),
-            std::string::npos)
-      << loaded.notices;
+  EXPECT_NE(loaded.notices.find(" 3 códigos"_cp), std::string::npos) << loaded.notices;
 }
 
 TEST(LoadPedigree, ANegativeCodeNamesNoParentEvenWhenAnAnimalCarriesIt) {

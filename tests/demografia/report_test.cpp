@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/code_page_text.h"
+
 namespace demografia {
 namespace {
 
@@ -37,8 +39,7 @@ DemographicSummary sample() {
 
 TEST(Report, SummaryLinesPutTheLabelInColumns1To45AndTheValueIn46To57) {
   const std::vector<std::string> expected = {
-      "Animales en la genealog\xED"
-      "a                             948",
+      "Animales en la genealogía                             948"_cp,
       "Animales de la poblaci\xF3n de referencia                217",
       "Generaciones m\xE1ximas (media)                       2.5000",
       "Generaciones completas (media)                     0.0000",
@@ -69,9 +70,7 @@ TEST(Report, SummaryLinesPutTheLabelInColumns1To45AndTheValueIn46To57) {
 TEST(Report, WholeFileInOrderWithUndefinedFieldsSpelledOut) {
   std::vector<std::string> lines = report_lines(sample());
   ASSERT_EQ(lines.size(), 3u + 19u + 2u + 2u + 2u + 5u + 2u + 3u);
-  EXPECT_EQ(lines[0],
-            " AN\xC1LISIS DEMOGR\xC1"
-            "FICO DE LA POBLACI\xD3N");
+  EXPECT_EQ(lines[0], " ANÁLISIS DEMOGRÁFICO DE LA POBLACIÓN"_cp);
   EXPECT_EQ(lines[1], " ------------------------------------");
   EXPECT_EQ(lines[2], "  ");
   const std::vector<std::string> tables = {
@@ -80,8 +79,7 @@ TEST(Report, WholeFileInOrderWithUndefinedFieldsSpelledOut) {
       "   2015         2    0.0000      0.0000 no definido",
       "   2019         3    0.1250      1.8750    0.062500",
       "  ",
-      " V\xED"
-      "a               N   Intervalo",
+      " Vía               N   Intervalo"_cp,
       "Padre-hijo         2        2.50",
       "Padre-hija         0 no definido",
       "Madre-hijo         1        1.00",

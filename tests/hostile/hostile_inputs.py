@@ -49,7 +49,7 @@ FIFO = object()       # a named pipe that nobody writes
 DANGLING = object()   # a link to a file that does not exist
 DEVICE = object()     # a link to a device that never ends (/dev/zero)
 # What each one is called in the messages.
-NOT_A_FILE = {DIRECTORY: "es una carpeta", FIFO: "es una tuber\u00eda (fifo)",
+NOT_A_FILE = {DIRECTORY: "es una carpeta", FIFO: "es una tubería (fifo)",
               DANGLING: "es un enlace a un fichero que no existe", DEVICE: "es un dispositivo"}
 # Words of which a fatal message must hold one when the fault is not fixed in advance.
 ANY_FAULT = ("lectura", "campo", "no v\u00e1lido", "demasiado grande", "ordenados", "columnas fijas")
@@ -283,7 +283,7 @@ def certificados_cases():
     certificados.txt, the tattoos to certify."""
     genea = lines(sample("certificados"))
     sorted_list = lines([pedigree_line(f"ES{n:09d}", year=2000 if n <= 2 else 2001) for n in range(1, 7)])
-    mismatch = ("no corresponde", "lectura", "campo", "no v\u00e1lido", "columnas fijas")
+    mismatch = ("no corresponde", "lectura", "campo", "no válido", "columnas fijas")
     nul_tattoo = bytearray(sample("certificados")[-1])
     nul_tattoo[33] = 0
     out = [Case("certificados", "matching geneaord.txt and certificados.txt",
@@ -317,7 +317,7 @@ def parents_after_offspring(program, name):
     later = [coded_line(1, 3, 4, 2019, sex="F"), coded_line(2, 3, 4, 2019, sex="M"), coded_line(3, 0, 0, 2015),
              coded_line(4, 0, 0, 2015, sex="F")]
     return Case(program, "parents after their offspring", {name: lines(later)}, status=0,
-                notice=("4 padres o madres", "despu\u00e9s de su descendiente"))
+                notice=("4 padres o madres", "después de su descendiente"))
 
 
 def cubriciones_cases():
@@ -339,7 +339,7 @@ def cubriciones_cases():
         plan_with({"cubriciones.txt": lines(listing, b"\r")}, "cubriciones.txt with CR-only line endings",
                   check=output_contains("cubriciones.res", b"Verracos disponibles".ljust(45) + b"%12d\r\n" % 2)),
         plan_with({"cubriciones.txt": lines([bytes(nul)] + listing[1:])}, "NUL byte in cubriciones.txt",
-                  check=output_contains("cubriciones.res", b"l\xednea     1")),
+                  check=output_contains("cubriciones.res", "línea     1".encode("cp1252"))),
         plan_with({"cubriciones.txt": lines(listing[:-1] + [listing[-1] + b" " * (1 << 20) + b"9"])},
                   "1 MB line in cubriciones.txt", check=short_message(200000)),
         plan_with({"cubriciones.txt": lines([t + b" 99999999999" for t in sows + boars])},
@@ -348,7 +348,7 @@ def cubriciones_cases():
         plan_with({"cubriciones.txt": lines([t + b" 2147483647" for t in sows + boars])},
                   "largest numbers in cubriciones.txt", check=output_contains("cubriciones.res", b"ES000000006  000006")),
         plan_with({"cubriciones.txt": lines([b"ES000000003"] + [b"\t"] + [b";;;"])}, "cubriciones.txt without numbers",
-                  check=output_contains("cubriciones.res", b"sin n\xfamero")),
+                  check=output_contains("cubriciones.res", "sin número".encode("cp1252"))),
         parents_after_offspring("cubriciones", "genea.dat"),
     ]
     return out
@@ -374,7 +374,7 @@ def contribuciones_cases():
                 dict(pedigree, **{"contribuciones.txt": lines(listed)}), keyboard=b"\n", status=16,
                 names=["teclado"], fault=("se ha acabado",)),
            Case("contribuciones", "litters reply too long", dict(pedigree), keyboard=b"7" * (1 << 20) + b"\n",
-                status=16, names=["teclado"], fault=("no es un n\u00famero",))]
+                status=16, names=["teclado"], fault=("no es un número",))]
     return out
 
 
@@ -388,14 +388,14 @@ def libro_cases():
     wrong one, and a keyboard that sends no line end (libro < /dev/zero) ends it, in bounded
     memory."""
     return [Case("libro", "100 KB reply at the menu", {}, keyboard=b"1" * 100000 + b"\n" + LIBRO_LEAVE, status=0,
-                 check=screen_holds("Opci\u00f3n no v\u00e1lida".encode("cp1252"))),
+                 check=screen_holds("Opción no válida".encode("cp1252"))),
             Case("libro", "keyboard of NUL bytes without a line end", {}, keyboard=bytes(2 << 20), status=16,
-                 names=["teclado"], fault=("sin fin de l\u00ednea",), check=short_message()),
+                 names=["teclado"], fault=("sin fin de línea",), check=short_message()),
             # The copy into historico/ refused half-way (a full disk alike): the reason is said, the
             # mating step is not run and no dated folder is left.
             Case("libro", "file-size limit on the copy into historico", {"genea.res": b"x" * 5000 + b"\r\n"},
                  keyboard=b"2\n" + LIBRO_LEAVE, status=0, condition=FileSizeLimit(size=1000),
-                 check=all_of(screen_holds("supera el tama\u00f1o m\u00e1ximo".encode("cp1252")),
+                 check=all_of(screen_holds("supera el tamaño máximo".encode("cp1252")),
                               nothing_in_historico))]
 
 
@@ -741,7 +741,7 @@ def condition_cases():
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))
 
     # An interrupt while each program waits for its first key (its end prompt, or its menu).
-    first_wait = {"apareamientos": b"OPCION ??", "libro": b"OPCI\xd3N ??", "contribuciones": b"Camadas de la temporada"}
+    first_wait = {"apareamientos": b"OPCION ??", "libro": "OPCIÓN ??".encode("cp1252"), "contribuciones": b"Camadas de la temporada"}
     for program, facts in PROGRAMS.items():
         source = facts.first_input
         small = {source: lines(sample(program))} if source else {}

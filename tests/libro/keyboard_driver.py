@@ -8,7 +8,7 @@ the line they ask for, so keys given all at once work too: libro_walk.py
 checks that on its own.)
 
     session = KeyboardSession(["wine", "libro.exe"], cwd=folder)
-    session.answer("OPCI\xd3N ??", "1")   # libro's menu prompt, in Windows-1252
+    session.answer("OPCIÓN ??", "1")   # libro's menu prompt, in Windows-1252
     status, screen, errors = session.finish()
 """
 import os

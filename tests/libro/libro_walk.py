@@ -34,7 +34,7 @@ from keyboard_driver import KeyboardSession  # noqa: E402
 import programs as suite  # noqa: E402
 
 MENU = "OPCION ??"  # the mating program's menu
-LIBRO_MENU = "OPCI\xd3N ??"  # libro's own
+LIBRO_MENU = "OPCIÓN ??"  # libro's own
 ENTER = "Press Enter to Continue."
 # A folder name that a shell would split and run pieces of.
 ODD_NAME = "programas y datos; touch INYECTADO $(touch INYECTADO2) `touch INYECTADO3` & echo INYECTADO4 'x' %OS%"
@@ -283,7 +283,7 @@ class Walk:
         other.wait_for(MENU)
         session = self.session(data)
         session.answer(LIBRO_MENU, choice("apareamientos"))
-        session.wait_for(">> genea.res est\xe1 en uso por otra sesi\xf3n")
+        session.wait_for(">> genea.res está en uso por otra sesión")
         session.wait_for("no se ejecuta apareamientos")
         screen = self.ended(session, "a mating session held elsewhere")
         self.check(b">> Se ejecuta apareamientos" not in screen, "libro ran apareamientos on a held genea.res")
