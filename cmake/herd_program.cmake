@@ -19,16 +19,28 @@ else()
   set(HERD_PROGRAM_DESTINATION bin)
 endif()
 
-# herd_program_fact(NAME FACT OUT): one fact of NAME/program.json (a text, or
-# a list for an array of texts); a missing fact stops the configuration.
+# herd_program_fact(NAME FACT OUT [OPTIONAL]): one fact of NAME/program.json (a
+# text, or a list for an array of texts), the one place CMake reads a
+# program.json. A missing fact stops the configuration; with OPTIONAL it
+# gives an empty OUT and OUT_FOUND false instead.
 function(herd_program_fact name fact out)
+  cmake_parse_arguments(ARG "OPTIONAL" "" "" ${ARGN})
   set(descriptor ${PROJECT_SOURCE_DIR}/${name}/program.json)
+  if(NOT EXISTS ${descriptor})
+    message(FATAL_ERROR "${name} is in programs.txt but ${name}/program.json is missing")
+  endif()
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${descriptor})
   file(READ ${descriptor} facts)
   string(JSON kind ERROR_VARIABLE missing TYPE "${facts}" ${fact})
   if(missing)
+    if(ARG_OPTIONAL)
+      set(${out} "" PARENT_SCOPE)
+      set(${out}_FOUND FALSE PARENT_SCOPE)
+      return()
+    endif()
     message(FATAL_ERROR "${name}/program.json: no \"${fact}\"")
   endif()
+  set(${out}_FOUND TRUE PARENT_SCOPE)
   if(kind STREQUAL "ARRAY")
     set(values)
     string(JSON count LENGTH "${facts}" ${fact})

@@ -8,23 +8,12 @@
 #include "common/code_page_text.h"
 #include "common/guide_name.h"
 #include "common/file_names.h"
+#include "libro/suite_programs.h"
 
 namespace libro {
 namespace {
 
-struct FirstInput {
-  std::string_view program;
-  std::string_view file;
-};
-
-#include "libro/first_inputs.inc"
-
-std::string_view first_input_of(std::string_view program) {
-  for (const FirstInput& input : kFirstInputs) {
-    if (input.program == program) return input.file;
-  }
-  return {};
-}
+std::string_view first_input_of(std::string_view program) { return suite_program(program).first_input; }
 
 // A regular file that holds no byte but blanks and line ends.
 bool is_empty_file(std::string_view name) {
