@@ -16,7 +16,7 @@ The chain: the pedigree step, matings (options 1 and 8), prolificacy,
 demography, the season's contributions and its plan (the plan told as missing
 when it is not there), the pedigree certificates (when they are there), then
 a second mating session, which must leave the first session's genea.res in
-historico/. --checks all adds: a missing program, a program ending with 16,
+historico/ (as paso01_genea.res). --checks all adds: a missing program, a program ending with 16,
 the problems of a faulty pedigree, end of input at the menu, every key of a
 chain given at once and, without a runner, Ctrl-C in a program.
 """
@@ -178,9 +178,9 @@ class Walk:
         kept = os.listdir(os.path.join(data, "historico"))
         if self.check(len(kept) == 1, "historico/ holds %r, expected one dated folder" % kept):
             copies = files_in(os.path.join(data, "historico", kept[0]))
-            self.check(list(copies) == ["genea.res"], "historico/%s holds %r" % (kept[0], list(copies)))
-            self.check(copies.get("genea.res") == first_report,
-                       "historico/%s/genea.res is not the first session's report" % kept[0])
+            self.check(list(copies) == ["paso01_genea.res"], "historico/%s holds %r" % (kept[0], list(copies)))
+            self.check(copies.get("paso01_genea.res") == first_report,
+                       "historico/%s/paso01_genea.res is not the first session's report" % kept[0])
         self.no_shell_ran(data)
 
     def same_files(self, got_folder, want_folder, when):
@@ -294,8 +294,9 @@ class Walk:
         self.check(status == 0, "the other mating session ended with %d: %r" % (status, errors[-300:]))
 
     def one_historico_folder_per_session(self):
-        """Two choices that replace reports in one session: one dated folder, each earlier report
-        copied once, before the first program that replaces it."""
+        """Three choices that replace reports in one session: one dated folder, and every report a
+        step replaces kept under the step's order, also the one the session's first mating
+        session wrote."""
         data = os.path.join(self.work, "datos-una-carpeta")
         copy_sample(self.sample, data)
         for program, keys in (("ordena", "\n"), ("recodifica", "\n"), ("apareamientos", "1\n9\n\n"),
@@ -303,21 +304,25 @@ class Walk:
             by_hand(self.reference, data, program, keys)
         earlier = {name: open(os.path.join(data, name), "rb").read() for name in ("genea.res", "infopar.res")}
         session = self.session(data)
-        for chosen, keys in ((choice("apareamientos"), ["2", "9"]), (choice("prolificidad"), []),
-                             (choice("apareamientos"), ["9"])):
+        written = {}
+        for step, (chosen, keys) in enumerate(((choice("apareamientos"), ["2", "9"]), (choice("prolificidad"), []),
+                                              (choice("apareamientos"), ["9"])), 1):
             session.answer(LIBRO_MENU, chosen)
             for key in keys:
                 session.answer(MENU, key)
             session.answer(ENTER, "")
             session.wait_for(" ha terminado bien")
+            if step == 1:
+                written = open(os.path.join(data, "genea.res"), "rb").read()
         screen = self.ended(session, "one historico folder per session")
         kept = os.listdir(os.path.join(data, "historico"))
+        want = {"paso01_genea.res": earlier["genea.res"], "paso02_infopar.res": earlier["infopar.res"],
+                "paso03_genea.res": written}
         if self.check(len(kept) == 1, "one session made the folders %r in historico/" % kept):
             copies = files_in(os.path.join(data, "historico", kept[0]))
-            self.check(copies == earlier, "historico/%s holds %r, expected the reports from before the session"
-                       % (kept[0], sorted(copies)))
-        self.check(screen.count(b">> Copia de los ficheros anteriores") == 2,
-                   "the session did not copy each earlier report exactly once")
+            self.check(copies == want, "historico/%s holds %r, expected %r" % (kept[0], sorted(copies), sorted(want)))
+        self.check(screen.count(b">> Copia de los ficheros anteriores") == 3,
+                   "the session did not keep what each step replaced")
 
     def end_of_input_at_menu(self):
         data = os.path.join(self.work, "datos-fin")
