@@ -111,7 +111,7 @@ void run(herd::Console& console) {
   herd::commit_together(outputs);
   if (season.planned && season.rate && !season.reachable) console.line(goal_line(season));
   herd::ReportSink screen(report, console);
-  screen.show(summary_lines(season));
+  screen.show(screen_lines(season));
 }
 
 }  // namespace contribuciones

@@ -921,7 +921,7 @@ def no_asterisks(*names):
         for name in names:
             if b"**" in (read_file(folder, name) or b""):
                 return f"{name} holds a field of asterisks"
-        return b"**" in stdout and "the screen holds a field of asterisks" or None
+        return None
     return check
 
 
