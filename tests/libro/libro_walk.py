@@ -251,6 +251,35 @@ class Walk:
         session.wait_for(">> apareamientos se ha interrumpido antes de terminar")
         self.ended(session, "an interrupt in a program")
 
+    def outputs_completed_after_a_kill(self):
+        """contribuciones killed (SIGKILL, as by the Task Manager) between the renames of its outputs,
+        under libro: libro completes the set at once and says so; the files are those of a whole
+        run by hand."""
+        data = os.path.join(self.work, "datos-juego-cortado")
+        hand = os.path.join(self.work, "a-mano-juego-cortado")
+        for folder in (data, hand):
+            copy_sample(self.sample, folder)
+            by_hand(self.reference, folder, "ordena", "\n")
+            by_hand(self.reference, folder, "recodifica", "\n")
+        by_hand(self.reference, hand, "contribuciones", "\n\n")
+        # Beside a copy of libro, contribuciones is strace stopping the real one at its second rename.
+        programs = os.path.join(self.work, "programas-juego-cortado")
+        os.makedirs(programs)
+        for name, path in self.reference.items():
+            shutil.copy2(path, os.path.join(programs, name if name != "contribuciones" else "contribuciones-real"))
+        wrapper = os.path.join(programs, "contribuciones")
+        with open(wrapper, "w") as f:
+            f.write('#!/bin/sh\nexec strace -f -qq -o /dev/null -e inject=rename:signal=KILL:when=2 "%s"\n'
+                    % os.path.join(programs, "contribuciones-real"))
+        os.chmod(wrapper, 0o755)
+        session = KeyboardSession([os.path.join(programs, "libro")], cwd=data)
+        session.answer(LIBRO_MENU, choice("contribuciones"))
+        session.answer("Camadas de la temporada", "")
+        session.wait_for(">> contribuciones se ha interrumpido antes de terminar")
+        session.wait_for("se ha completado la sustituci\xf3n")
+        self.ended(session, "outputs completed after a kill")
+        self.same_files(data, hand, "after contribuciones was killed between its renames")
+
     def keys_typed_ahead(self):
         """Every key of a chain given at once, as from a file (libro < teclas.txt): each program
         takes its own replies and leaves the rest to libro's menu and the next program."""
@@ -375,6 +404,8 @@ def main():
                 walk.mating_session_in_the_folder()  # a Linux program holds genea.res: not seen under Wine
             if not args.runner:
                 walk.interrupt_in_a_program()  # signals and process groups: Linux
+            if not args.runner and shutil.which("strace"):
+                walk.outputs_completed_after_a_kill()
         if walk.failures:
             print("%d check(s) failed (work folder: %s)" % (len(walk.failures), work))
             args.keep = True
