@@ -280,6 +280,37 @@ class Walk:
         self.ended(session, "outputs completed after a kill")
         self.same_files(data, hand, "after contribuciones was killed between its renames")
 
+    def every_list_kept(self):
+        """Two contribuciones runs in one session, over a hand-made cubriciones.txt: every list and
+        report each run replaces is kept under its step, the hand-made list and its copy
+        cubriciones_anterior.txt among them."""
+        data = os.path.join(self.work, "datos-listas")
+        copy_sample(self.sample, data)
+        by_hand(self.reference, data, "ordena", "\n")
+        by_hand(self.reference, data, "recodifica", "\n")
+        hand_made = open(os.path.join(self.sample, "genea.txt"), "rb").read()[:11] + b"       1\r\n"
+        with open(os.path.join(data, "cubriciones.txt"), "wb") as f:
+            f.write(hand_made)
+        session = self.session(data)
+        reports = []
+        for litters in ("", "150"):
+            session.answer(LIBRO_MENU, choice("contribuciones"))
+            session.answer("Camadas de la temporada", litters)
+            session.answer(ENTER, "")
+            session.wait_for(">> contribuciones ha terminado bien")
+            reports.append({name: open(os.path.join(data, name), "rb").read()
+                            for name in ("contribuciones.res", "cubriciones.txt")})
+        self.ended(session, "two contribuciones runs")
+        kept = os.listdir(os.path.join(data, "historico"))
+        want = {"paso01_cubriciones.txt": hand_made, "paso02_cubriciones_anterior.txt": hand_made,
+                "paso02_cubriciones.txt": reports[0]["cubriciones.txt"],
+                "paso02_contribuciones.res": reports[0]["contribuciones.res"]}
+        if self.check(len(kept) == 1, "one session made the folders %r in historico/" % kept):
+            copies = files_in(os.path.join(data, "historico", kept[0]))
+            for name, data_kept in want.items():
+                self.check(copies.get(name) == data_kept, "historico/%s/%s is not the file the step replaced"
+                           % (kept[0], name))
+
     def keys_typed_ahead(self):
         """Every key of a chain given at once, as from a file (libro < teclas.txt): each program
         takes its own replies and leaves the rest to libro's menu and the next program."""
@@ -400,6 +431,7 @@ def main():
             walk.end_of_input_at_menu()
             walk.keys_typed_ahead()
             walk.one_historico_folder_per_session()
+            walk.every_list_kept()
             if not args.runner:
                 walk.mating_session_in_the_folder()  # a Linux program holds genea.res: not seen under Wine
             if not args.runner:
