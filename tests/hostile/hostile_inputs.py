@@ -625,6 +625,14 @@ class StaleTemporaries(Condition):
         return super().run(argv, folder, keyboard, in_child, reference)
 
 
+def untraced_leaks():
+    """The environment for a program run under strace: a sanitizer build's leak check cannot run
+    under ptrace (the other cases run it on the same programs)."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
+
+
 class KilledWhileReplacing(Condition):
     """A run killed (SIGKILL: nothing the program can hold back, like the Task Manager or a power
     cut) at each point of the replacement of its several outputs: before each rename and before
@@ -644,7 +652,7 @@ class KilledWhileReplacing(Condition):
         """(syscall, n): the renames of a normal run and the removal of the journal."""
         log = os.path.join(folder, "..", os.path.basename(folder) + ".strace")
         subprocess.run(["strace", "-f", "-qq", "-e", "trace=rename,renameat,renameat2,unlink,unlinkat", "-o", log]
-                       + argv, cwd=folder, input=keyboard, capture_output=True, timeout=TIME_LIMIT)
+                       + argv, cwd=folder, input=keyboard, capture_output=True, timeout=TIME_LIMIT, env=untraced_leaks())
         counts, found = {}, []
         with open(log) as f:
             for line in f:
@@ -669,7 +677,8 @@ class KilledWhileReplacing(Condition):
             for call, n in points:
                 where = self.copy(before, os.path.join(scratch, f"{call}-{n}"))
                 subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"inject={call}:signal=KILL:when={n}"]
-                               + argv, cwd=where, input=keyboard, capture_output=True, timeout=TIME_LIMIT)
+                               + argv, cwd=where, input=keyboard, capture_output=True, timeout=TIME_LIMIT,
+                               env=untraced_leaks())
                 self.look_at(f"killed before {call} {n}", where, argv, earlier)
         finally:
             shutil.rmtree(scratch, ignore_errors=True)

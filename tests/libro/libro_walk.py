@@ -269,8 +269,9 @@ class Walk:
             shutil.copy2(path, os.path.join(programs, name if name != "contribuciones" else "contribuciones-real"))
         wrapper = os.path.join(programs, "contribuciones")
         with open(wrapper, "w") as f:
-            f.write('#!/bin/sh\nexec strace -f -qq -o /dev/null -e inject=rename:signal=KILL:when=2 "%s"\n'
-                    % os.path.join(programs, "contribuciones-real"))
+            # (a sanitizer build's leak check cannot run under ptrace)
+            f.write('#!/bin/sh\nASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq '
+                    '-o /dev/null -e inject=rename:signal=KILL:when=2 "%s"\n' % os.path.join(programs, "contribuciones-real"))
         os.chmod(wrapper, 0o755)
         session = KeyboardSession([os.path.join(programs, "libro")], cwd=data)
         session.answer(LIBRO_MENU, choice("contribuciones"))
