@@ -39,26 +39,26 @@ std::string_view without_word_at_end(std::string_view text, std::string_view wor
   return trimmed(text.substr(0, text.size() - word.size()));
 }
 
-// A reply as read, or nothing at the end of the input; a reply too long to
-// be a number is given as a line that does not read.
-std::string next_reply(herd::Console& console) {
+// A reply as read; nothing for one too long to be a number. The end of the
+// input is fatal.
+std::optional<std::string> next_reply(herd::Console& console) {
   std::string reply;
   switch (console.read_short_line(reply, kLongestReply)) {
     case herd::Console::Reply::end:
       throw herd::FatalError("Error en la entrada del teclado: se ha acabado la entrada y se esperaba un número"_cp);
     case herd::Console::Reply::too_long:
-      return std::string(kLongestReply + 1, '?');
+      return std::nullopt;
     case herd::Console::Reply::line:
       break;
   }
   return reply;
 }
 
-std::string shown(const std::string& reply) {
-  const std::string_view text = trimmed(reply);
-  if (text.size() > kLongestReply) return "(una respuesta demasiado larga)";
+// The reply as the screen quotes it.
+std::string shown(const std::optional<std::string>& reply) {
+  if (!reply) return "(una respuesta demasiado larga)";
   std::string quoted(1, '"');
-  quoted.append(text);
+  quoted.append(trimmed(*reply));
   quoted += '"';
   return quoted;
 }
@@ -119,9 +119,9 @@ long long ask_litters(herd::Console& console, long long suggested, long long mos
   const std::string range = "del 1 al "_cp + std::to_string(most) + " (lo más que admiten las cerdas y los verracos)"_cp;
   for (;;) {
     console.say("Camadas de la temporada (Intro: " + std::to_string(suggested) + ") ?");
-    const std::string reply = next_reply(console);
-    if (trimmed(reply).empty()) return suggested;
-    const std::optional<long long> value = typed_litters(reply);
+    const std::optional<std::string> reply = next_reply(console);
+    if (reply && trimmed(*reply).empty()) return suggested;
+    const std::optional<long long> value = reply ? typed_litters(*reply) : std::nullopt;
     if (value && *value >= 1 && *value <= most) return *value;
     if (value) {
       console.say(">> Escriba un número de camadas "_cp + range + ".");
@@ -135,9 +135,9 @@ long long ask_litters(herd::Console& console, long long suggested, long long mos
 double ask_rate(herd::Console& console) {
   for (;;) {
     console.say("Aumento de consanguinidad por generación, en % (Intro: 1) ?"_cp);
-    const std::string reply = next_reply(console);
-    if (trimmed(reply).empty()) return kDefaultRatePercent / 100.0;
-    const std::optional<double> value = typed_percent(reply);
+    const std::optional<std::string> reply = next_reply(console);
+    if (reply && trimmed(*reply).empty()) return kDefaultRatePercent / 100.0;
+    const std::optional<double> value = reply ? typed_percent(*reply) : std::nullopt;
     if (value && *value < 100.0) return *value / 100.0;
     if (value) {
       console.say(">> Escriba un porcentaje menor que 100, como 1 o 0,5."_cp);
