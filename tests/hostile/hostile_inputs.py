@@ -17,8 +17,9 @@ Beside the inputs, the table runs every program under hostile conditions
 wherever one applies: an input named by a link to nothing, a FIFO or a device;
 closed standard streams; a file-size limit; a screen closed by its reader; an
 address-space limit at every point from the least at which the program starts
-up to what it needs; the temporaries that a killed run left; an interrupt at
-its first wait; a second session in the same folder.
+up to what it needs; the temporaries that a killed run left; a kill at each
+point of the replacement of several outputs (strace); an interrupt at its
+first wait; a second session in the same folder.
 
 The programs are those of programs.txt; what a case needs to know of each one
 (its files, the keys that end it, a small valid input, ...) comes from its
