@@ -92,7 +92,8 @@ long journal_writer(std::string_view name) {
       !name.ends_with(kJournalEnd)) {
     return 0;
   }
-  const std::string_view id = name.substr(kJournalStart.size(), name.size() - kJournalStart.size() - kJournalEnd.size());
+  const std::string_view id =
+      name.substr(kJournalStart.size(), name.size() - kJournalStart.size() - kJournalEnd.size());
   if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string_view::npos) return 0;
   return std::stol(std::string(id));
 }

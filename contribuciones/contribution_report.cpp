@@ -248,8 +248,8 @@ std::vector<std::string> summary_lines(const SeasonContributions& season) {
     lines.push_back(real_line("Coascendencia máxima permitida"_cp, season.ceiling.value_or(0.0), p));
   }
   lines.push_back(real_line("Coascendencia del óptimo"_cp, season.optimum_coancestry, p));
-  lines.push_back(real_line("Aumento de consanguinidad del óptimo, en %"_cp, season.implied_rate * 100.0, p,
-                            kRateDecimals));
+  lines.push_back(
+      real_line("Aumento de consanguinidad del óptimo, en %"_cp, season.implied_rate * 100.0, p, kRateDecimals));
   lines.push_back(real_line("Coascendencia del plan en camadas enteras", season.rounded_coancestry, p));
   lines.push_back(count_line("Verracos usados", season.boars_used, p));
   lines.push_back(count_line("Cerdas usadas", season.sows_used, p));
@@ -285,9 +285,7 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
                                                               : "No hay cerdas candidatas: no hay plan."));
   }
   lines.push_back(free_text(" "));
-  auto append = [&lines](const std::vector<std::string>& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-  };
+  auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
   append(summary_lines(season));
   if (season.planned) {
     for (const auto& section : {explanation_lines(season), boar_section(season, table), sow_section(season),

@@ -116,7 +116,8 @@ std::optional<double> typed_percent(const std::string& reply) {
 long long ask_litters(herd::Console& console, long long suggested, long long most) {
   most = most < 0 ? kMostSeasonLitters : std::min(most, kMostSeasonLitters);
   suggested = std::min(suggested, most);
-  const std::string range = "del 1 al "_cp + std::to_string(most) + " (lo más que admiten las cerdas y los verracos)"_cp;
+  const std::string range =
+      "del 1 al "_cp + std::to_string(most) + " (lo más que admiten las cerdas y los verracos)"_cp;
   for (;;) {
     console.say("Camadas de la temporada (Intro: " + std::to_string(suggested) + ") ?");
     const std::optional<std::string> reply = next_reply(console);
@@ -142,7 +143,8 @@ double ask_rate(herd::Console& console) {
     if (value) {
       console.say(">> Escriba un porcentaje menor que 100, como 1 o 0,5."_cp);
     } else {
-      console.say(">> No se lee "_cp + shown(reply) + " como un porcentaje: escriba un número menor que 100, como 1 o 0,5."_cp);
+      console.say(">> No se lee "_cp + shown(reply) +
+                  " como un porcentaje: escriba un número menor que 100, como 1 o 0,5."_cp);
     }
   }
 }

@@ -36,7 +36,8 @@ TEST(OutputSet, AKilledRunsSetIsCompletedAndSaid) {
   ScratchFolder::write(".b.csv." + dead + ".1.tmp", "new b\r\n");
   ScratchFolder::write(".c.txt." + dead + ".2.tmp", "new c\r\n");
   ScratchFolder::write(".salidas." + dead + ".diario", ".a.res." + dead + ".0.tmp\ta.res\r\n.b.csv." + dead +
-                                                           ".1.tmp\tb.csv\r\n.c.txt." + dead + ".2.tmp\tc.txt\r\nfin\r\n");
+                                                           ".1.tmp\tb.csv\r\n.c.txt." + dead +
+                                                           ".2.tmp\tc.txt\r\nfin\r\n");
   const std::vector<std::string> said = complete_interrupted_output_sets();
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0],

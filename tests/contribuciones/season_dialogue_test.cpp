@@ -20,11 +20,25 @@ TEST(SeasonDialogue, LittersAsStaffTypeThem) {
     const char* reply;
     std::optional<long long> litters;
   } cases[] = {
-      {"280", 280},      {" 280 ", 280},     {"280 camadas", 280}, {"280camadas", 280}, {"1 camada", 1},
-      {"280 CAMADAS", 280}, {"1.082", 1082}, {"12.500.000", 12500000}, {"\t7\t", 7},
-      {"1,5", std::nullopt},   {"1.5", std::nullopt},  {"1.0822", std::nullopt}, {".082", std::nullopt},
-      {"1..082", std::nullopt}, {"camadas", std::nullopt}, {"dos", std::nullopt}, {"-3", std::nullopt},
-      {"280 cerdas", std::nullopt}, {"9999999999999", std::nullopt},
+      {"280", 280},
+      {" 280 ", 280},
+      {"280 camadas", 280},
+      {"280camadas", 280},
+      {"1 camada", 1},
+      {"280 CAMADAS", 280},
+      {"1.082", 1082},
+      {"12.500.000", 12500000},
+      {"\t7\t", 7},
+      {"1,5", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1.0822", std::nullopt},
+      {".082", std::nullopt},
+      {"1..082", std::nullopt},
+      {"camadas", std::nullopt},
+      {"dos", std::nullopt},
+      {"-3", std::nullopt},
+      {"280 cerdas", std::nullopt},
+      {"9999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(typed_litters(c.reply), c.litters) << '"' << c.reply << '"';
 }
@@ -34,9 +48,20 @@ TEST(SeasonDialogue, PercentsAsStaffTypeThem) {
     const char* reply;
     std::optional<double> percent;
   } cases[] = {
-      {"1", 1.0},          {"1 %", 1.0},         {"1%", 1.0},           {" 0,5 % ", 0.5},     {"0.5", 0.5},
-      {"1.082", 1.082},    {",5", 0.5},          {"%", std::nullopt},   {"1 %%", std::nullopt}, {"1,5,0", std::nullopt},
-      {"uno", std::nullopt}, {"-1", std::nullopt}, {"% 1", std::nullopt}, {".", std::nullopt},
+      {"1", 1.0},
+      {"1 %", 1.0},
+      {"1%", 1.0},
+      {" 0,5 % ", 0.5},
+      {"0.5", 0.5},
+      {"1.082", 1.082},
+      {",5", 0.5},
+      {"%", std::nullopt},
+      {"1 %%", std::nullopt},
+      {"1,5,0", std::nullopt},
+      {"uno", std::nullopt},
+      {"-1", std::nullopt},
+      {"% 1", std::nullopt},
+      {".", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(typed_percent(c.reply), c.percent) << '"' << c.reply << '"';
 }
