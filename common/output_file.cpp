@@ -10,6 +10,7 @@
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
+#include "common/output_set.h"
 
 namespace herd {
 namespace {
@@ -153,6 +154,10 @@ void OutputFile::finish() {
 void OutputFile::commit() { commit_together({this}); }
 
 void commit_together(std::initializer_list<OutputFile*> files) {
+  commit_together(std::span<OutputFile* const>(files.begin(), files.size()));
+}
+
+void commit_together(std::span<OutputFile* const> files) {
   auto refuse_replacement = [](OutputFile& refused) {
     refused.abandon();
     throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +
@@ -176,9 +181,27 @@ void commit_together(std::initializer_list<OutputFile*> files) {
   for (std::size_t i = 0; i < moves.size(); ++i) {
     if (!platform::can_replace(moves[i].to)) refuse_replacement(*replacing[i]);
   }
+  // Several files: a journal names the moves, so that a run killed between
+  // two of them leaves a set that the next run completes (output_set.h).
+  const std::string journal = moves.size() > 1 ? begin_output_set(moves) : std::string();
   std::size_t moved = platform::replace_files(moves);
   for (std::size_t i = 0; i < moved; ++i) replacing[i]->committed_ = true;
-  if (moved < moves.size()) refuse_replacement(*replacing[moved]);
+  if (moved < moves.size()) {
+    if (moved == 0) {
+      end_output_set(journal);
+      refuse_replacement(*replacing[moved]);
+    }
+    // Some are in place already: the rest stay, with the journal, for the
+    // next run to move.
+    const std::string reason = platform::failure_reason();
+    for (std::size_t i = moved; i < moves.size(); ++i) {
+      platform::forget_temporary(replacing[i]->written_);
+      replacing[i]->committed_ = true;
+    }
+    throw FatalError("No se puede sustituir el fichero de salida " + replacing[moved]->name_ + ": " + reason +
+                     ". Los demás ya se han sustituido; la próxima vez que se ejecute un programa en esta carpeta "_cp
+                     "se completará la sustitución."_cp);
+  }
   std::map<std::string, const OutputFile*> moved_into;  // folder -> one file moved there
   for (const OutputFile* file : replacing) {
     moved_into.emplace(std::filesystem::path(file->target_).parent_path().string(), file);
@@ -189,6 +212,7 @@ void commit_together(std::initializer_list<OutputFile*> files) {
                        platform::failure_reason());
     }
   }
+  if (!journal.empty()) end_output_set(journal);
 }
 
 void write_file_durably(std::string_view name, std::string_view bytes) {

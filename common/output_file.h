@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,7 +53,7 @@ class OutputFile {
   const std::string& name() const { return name_; }
 
  private:
-  friend void commit_together(std::initializer_list<OutputFile*> files);
+  friend void commit_together(std::span<OutputFile* const> files);
 
   void write_buffer();
   void empty_earlier_file(std::uint64_t size);
@@ -80,8 +81,11 @@ class OutputFile {
 // spreadsheet), before any earlier file is replaced, so a fault on the way
 // leaves all the earlier files untouched. Only a file that some other program
 // takes hold of between that check and its move can still be refused after
-// the files before it have been replaced.
+// the files before it have been replaced: the rest are then left, with the
+// journal of the set, for the next run to move (output_set.h), and the error
+// says so. A run killed between two moves leaves the same.
 void commit_together(std::initializer_list<OutputFile*> files);
+void commit_together(std::span<OutputFile* const> files);
 
 // Writes `bytes` as the file `name` (which may lie in a subfolder), replacing
 // an earlier file of that name only once the whole new one is on the disk.

@@ -82,6 +82,41 @@ long temporary_maker(const std::string& name, std::string& target_file) {
   return std::stol(std::string(id));
 }
 
+constexpr std::string_view kJournalStart = ".salidas.";
+constexpr std::string_view kJournalEnd = ".diario";
+
+// The number of the process that wrote the journal `name` (as
+// journal_name_in() names them); 0 when the name is not a journal's.
+long journal_writer(std::string_view name) {
+  if (name.size() <= kJournalStart.size() + kJournalEnd.size() || !name.starts_with(kJournalStart) ||
+      !name.ends_with(kJournalEnd)) {
+    return 0;
+  }
+  const std::string_view id =
+      name.substr(kJournalStart.size(), name.size() - kJournalStart.size() - kJournalEnd.size());
+  if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  return std::stol(std::string(id));
+}
+
+// The files of `folder` ("" for the working folder) that `maker` gives a
+// process number for (0 for a file that is none of its kind), and whose
+// process is not this one and no longer runs.
+template <typename Maker>
+std::vector<std::string> left_by_ended_processes(const std::string& folder, Maker maker) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> stale;
+  std::error_code error;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const long made_by = maker(name);
+    if (made_by != 0 && made_by != parts::process_id() && !parts::process_is_running(made_by)) {
+      stale.push_back((fs::path(folder) / name).string());
+    }
+  }
+  return stale;
+}
+
 }  // namespace
 
 void parts::remove_held_temporaries() {
@@ -137,25 +172,27 @@ void forget_temporary(const std::string& temporary) {
 }
 
 std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> stale;
-  std::error_code error;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
-       it.increment(error)) {
-    const std::string name = it->path().filename().string();
+  return left_by_ended_processes(folder, [&target_file](const std::string& name) {
     std::string made_for;
     const long maker = temporary_maker(name, made_for);
-    if (maker == 0 || (!target_file.empty() && made_for != target_file)) continue;
-    if (maker != parts::process_id() && !parts::process_is_running(maker)) {
-      stale.push_back((fs::path(folder) / name).string());
-    }
-  }
-  return stale;
+    return !target_file.empty() && made_for != target_file ? 0 : maker;
+  });
 }
 
 std::vector<std::string> stale_temporaries_for(const std::string& target) {
   const std::filesystem::path path(target);
   return stale_temporaries_in(path.parent_path().string(), path.filename().string());
+}
+
+std::string journal_name_in(const std::string& folder) {
+  std::string name(kJournalStart);
+  name += std::to_string(parts::process_id());
+  name += kJournalEnd;
+  return (std::filesystem::path(folder) / name).string();
+}
+
+std::vector<std::string> stale_journals_in(const std::string& folder) {
+  return left_by_ended_processes(folder, [](const std::string& name) { return journal_writer(name); });
 }
 
 void remove_temporaries_now() {

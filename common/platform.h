@@ -71,6 +71,13 @@ std::vector<std::string> stale_temporaries_for(const std::string& target);
 // `target_file` is empty.
 std::vector<std::string> stale_temporaries_in(const std::string& folder, const std::string& target_file = {});
 
+// The name of the journal of a set of outputs that this process replaces
+// together (common/output_set.h), in `folder` ("" for the working folder):
+// ".salidas.1234.diario", with the number of this process.
+std::string journal_name_in(const std::string& folder);
+// The journals of `folder` that processes no longer running left behind.
+std::vector<std::string> stale_journals_in(const std::string& folder);
+
 // Removes at once every temporary file being written: the program ends
 // without going on (common/last_resort.h).
 void remove_temporaries_now();

@@ -8,6 +8,7 @@
 #include "common/fatal_error.h"
 #include "common/keyboard_bytes.h"
 #include "common/last_resort.h"
+#include "common/output_set.h"
 #include "common/platform.h"
 #include "common/program_arguments.h"
 #include "common/utf8_screen.h"
@@ -17,6 +18,7 @@ namespace herd {
 int run_program(Console& console, const std::function<void(Console&)>& body) {
   int status = kExitNormal;
   try {
+    for (const std::string& said : complete_interrupted_output_sets()) console.notice(said);
     body(console);
   } catch (const FatalError& error) {
     console.notice(error.what());

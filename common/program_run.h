@@ -3,7 +3,9 @@
 //   int main(int argc, char** argv) { return herd::run_program(argc, argv, ordena::run); }
 //
 // With arguments on the command line, run_program shows the usage (or the
-// version) and returns 0 without running the body. Otherwise it calls the program's body. After a normal end it shows
+// version) and returns 0 without running the body. Otherwise it first completes
+// the sets of outputs that a killed run left half replaced in the working
+// folder, with a notice (output_set.h), then calls the program's body. After a normal end it shows
 // "Program Completed" and "Press Enter to Continue.", waits for Enter and
 // returns 0. When the body throws FatalError, the message goes to the error
 // stream, the same two lines follow, and it returns 16.

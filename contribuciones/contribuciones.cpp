@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/code_page_text.h"
 #include "common/file_names.h"
@@ -46,6 +47,12 @@ std::optional<std::string> earlier_mating_list() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Why the run leaves cubriciones.txt alone.
+std::string no_plan_for_the_mating_program(bool earlier_list) {
+  return earlier_list ? "Sin plan no hay lista para cubriciones: cubriciones.txt se queda como estaba."
+                      : "Sin plan no hay lista para cubriciones: no se escribe cubriciones.txt.";
+}
+
 void write_all(herd::OutputFile& file, herd::Console& console, const std::vector<std::string>& lines) {
   herd::ReportSink sink(file, console);
   sink.write(lines);
@@ -62,7 +69,7 @@ void run(herd::Console& console) {
   const std::optional<std::string> earlier = earlier_mating_list();
   herd::OutputFile report("contribuciones.res", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile spreadsheet("contribuciones.csv", herd::OutputFile::Mode::replace_at_end);
-  herd::OutputFile mating_list(kMatingList, herd::OutputFile::Mode::replace_at_end);
+  std::optional<herd::OutputFile> mating_list(std::in_place, kMatingList, herd::OutputFile::Mode::replace_at_end);
   std::optional<herd::OutputFile> kept;
   if (earlier) kept.emplace(kEarlierMatingList, herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
@@ -81,6 +88,9 @@ void run(herd::Console& console) {
     console.line(herd::FreeLine().text("Calculando las contribuciones de").integer(boars + sows).text("candidatos..."));
   } else {
     console.say(boars == 0 ? "No hay verracos candidatos: no hay plan." : "No hay cerdas candidatas: no hay plan.");
+    console.say(no_plan_for_the_mating_program(earlier.has_value()));
+    mating_list.reset();  // nothing of the plan's list: an earlier one stays as it was
+    kept.reset();
   }
   console.flush();
 
@@ -89,16 +99,19 @@ void run(herd::Console& console) {
 
   write_all(report, console, report_lines(season, table));
   write_all(spreadsheet, console, csv_lines(season, table));
-  write_all(mating_list, console, mating_list_lines(season, table));
+  std::vector<herd::OutputFile*> outputs = {&report, &spreadsheet};
   if (kept) {
     kept->write_bytes(*earlier);
-    herd::commit_together({&report, &spreadsheet, &*kept, &mating_list});
-  } else {
-    herd::commit_together({&report, &spreadsheet, &mating_list});
+    outputs.push_back(&*kept);
   }
+  if (mating_list) {
+    write_all(*mating_list, console, mating_list_lines(season, table));
+    outputs.push_back(&*mating_list);
+  }
+  herd::commit_together(outputs);
   if (season.planned && season.rate && !season.reachable) console.line(goal_line(season));
   herd::ReportSink screen(report, console);
-  screen.show(summary_lines(season));
+  screen.show(screen_lines(season));
 }
 
 }  // namespace contribuciones

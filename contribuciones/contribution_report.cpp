@@ -1,7 +1,9 @@
 #include "contribuciones/contribution_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 #include "common/blanks.h"
@@ -17,24 +19,29 @@ namespace contribuciones {
 namespace {
 
 constexpr int kCoancestryDecimals = 8;
+constexpr int kRateDecimals = 6;
 constexpr int kMeritDecimals = 6;
+constexpr int kRowMeritDecimals = 4;
+constexpr int kInbreedingDecimals = 6;
+constexpr int kCsvDecimals = 12;
+constexpr int kLabelWidth = 45;
 constexpr int kValueWidth = 12;
+// A deviation in the optimality check below this is the computer's rounding.
+constexpr double kExact = 1e-9;
 constexpr double kShownContribution = 0.0;  // a contribution above this is listed
-inline constexpr herd::RecordFormat kCandidateRow{"(1X,A11,4X,A1,F10.6,F12.8,I9,F12.4)"};
 inline constexpr herd::RecordFormat kUnusedRow{"(1X,A11,A8,I6)"};
 inline constexpr herd::RecordFormat kMatingListLine{"(A11,4X,I4)"};
-inline constexpr herd::RecordFormat kPercent{"(F12.2)"};
-constexpr int kCsvDecimals = 12;
 
 using herd::free_text;
 
-std::string heading(std::initializer_list<std::pair<int, std::string_view>> words) {
-  std::string out;
-  for (const auto& [column, word] : words) {
-    out = herd::left_aligned(out, column - 1);
-    out += word;
-  }
-  return out;
+// The text right-aligned in `width` columns, or after one blank when wider.
+std::string right_aligned(const std::string& text, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  return text.size() < w ? std::string(w - text.size(), ' ') + text : " " + text;
+}
+
+std::string value_line(std::string_view label, const std::string& value) {
+  return herd::left_aligned(label, kLabelWidth) + right_aligned(value, kValueWidth);
 }
 
 std::string count_line(std::string_view label, long long value, bool defined = true) {
@@ -42,32 +49,7 @@ std::string count_line(std::string_view label, long long value, bool defined = t
 }
 
 std::string real_line(std::string_view label, double value, bool defined, int decimals = kCoancestryDecimals) {
-  return herd::summary_line(label, defined ? std::optional<double>(value) : std::nullopt, decimals);
-}
-
-std::string trimmed(std::string text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  const std::size_t end = text.find_last_not_of(' ');
-  return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
-}
-
-std::string with_comma(std::string text) {
-  for (char& c : text) {
-    if (c == '.') c = ',';
-  }
-  return text;
-}
-
-// x >= 0 with `decimals` decimals after a comma, rounded from x * 10^decimals.
-std::string decimal_comma(double x, int decimals) {
-  double scale = 1.0;
-  for (int k = 0; k < decimals; ++k) scale *= 10.0;
-  std::string digits = std::to_string(std::llround(std::max(0.0, x) * scale));
-  if (digits.size() <= static_cast<std::size_t>(decimals)) {
-    digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-  }
-  digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, ',');
-  return digits;
+  return defined ? value_line(label, decimal(value, decimals)) : herd::summary_line_not_defined(label);
 }
 
 // The candidates' indexes in code order (the boars and the sows together).
@@ -80,21 +62,88 @@ std::vector<std::size_t> by_code(const SeasonContributions& season) {
 
 char sex_of(const SeasonContributions& season, std::size_t i) { return season.group[i] == kBoars ? 'M' : 'F'; }
 
-std::vector<std::string> candidate_section(const SeasonContributions& season, const kinship::AnimalTable& table) {
-  std::vector<std::string> lines = {
-      free_text("Candidatos con contribución, por código"_cp),
-      heading({{2, "Animal"}, {14, "Sexo"}, {27, "F"}, {39, "c"}, {42, "Camadas"}, {55, "Mérito"_cp}}),
-  };
+bool checked_exact(const SeasonContributions& season) { return season.residual <= kExact; }
+
+// The check of the optimum, in words.
+std::vector<std::string> check_in_words(const SeasonContributions& season) {
+  if (!checked_exact(season)) {
+    return {free_text("La comprobación del óptimo no sale exacta (desviación "_cp + scientific(season.residual) +
+                      "): el plan"),
+            free_text("puede no ser el mejor; avise al responsable del programa.")};
+  }
+  if (season.rate && season.reachable) {
+    return {free_text("Comprobado: ningún otro reparto de las camadas entre estos candidatos da más"_cp),
+            free_text("mérito medio sin pasar de la coascendencia máxima permitida."_cp)};
+  }
+  return {free_text("Comprobado: ningún otro reparto de las camadas entre estos candidatos da menos"_cp),
+          free_text("coascendencia.")};
+}
+
+std::vector<std::string> explanation_lines(const SeasonContributions& season) {
+  std::vector<std::string> lines = check_in_words(season);
+  for (const char* line : {
+           "La desviación en la comprobación mide cuánto se aparta el plan de las condiciones"_cp,
+           "del óptimo: 0 sería exacto, y por debajo de 1,000E-09 es el redondeo del ordenador."_cp,
+           "La coascendencia de este informe da la mitad del peso a los verracos candidatos y",
+           "la otra mitad a las cerdas, como en la próxima generación; la coascendencia media"_cp,
+           "de demografia.res da el mismo peso a cada animal activo: por eso no coinciden.",
+       }) {
+    lines.push_back(free_text(line));
+  }
+  return lines;
+}
+
+// A row of the boars' table: tattoo, crotal, then the cells right-aligned in their widths.
+std::string boar_row(std::string_view tattoo, std::string_view crotal,
+                     std::initializer_list<std::pair<std::string, int>> cells) {
+  std::string line(1, ' ');
+  line += herd::left_aligned(tattoo, 11);
+  line += "  ";
+  line += herd::left_aligned(crotal, 6);
+  for (const auto& [text, width] : cells) {
+    if (width > 0) line += right_aligned(text, width);
+  }
+  return line;
+}
+
+std::vector<std::string> boar_section(const SeasonContributions& season, const kinship::AnimalTable& table) {
+  std::vector<std::size_t> shown;
+  int merit_width = kValueWidth;
   for (std::size_t i : by_code(season)) {
-    if (!(season.c[i] > kShownContribution)) continue;
-    herd::RecordWriter out(kCandidateRow);
-    out.text(table[season.rows[i]].tattoo)
-        .text(std::string(1, sex_of(season, i)))
-        .real(season.inbreeding[i])
-        .real_double(season.c[i])
-        .integer(season.whole[i])
-        .real_double(season.merit[i]);
-    lines.push_back(out.line());
+    if (season.group[i] != kBoars || !(season.c[i] > kShownContribution)) continue;
+    shown.push_back(i);
+    merit_width = std::max(merit_width, static_cast<int>(decimal(season.merit[i], kRowMeritDecimals).size()) + 1);
+  }
+  const int merits = season.rate ? merit_width : 0;
+  std::vector<std::string> lines = {
+      free_text("Verracos con contribución, por código"_cp),
+      boar_row("Animal", "Crotal",
+               {{"F", 11}, {"c", 12}, {"Camadas", 9}, {merits ? "Mérito"_cp : std::string(), merits}}),
+  };
+  for (std::size_t i : shown) {
+    const kinship::Animal& boar = table[season.rows[i]];
+    lines.push_back(boar_row(boar.tattoo, boar.crotal(),
+                             {{decimal(season.inbreeding[i], kInbreedingDecimals), 11},
+                              {decimal(season.c[i], kCoancestryDecimals), 12},
+                              {std::to_string(season.whole[i]), 9},
+                              {merits ? decimal(season.merit[i], kRowMeritDecimals) : std::string(), merits}}));
+  }
+  return lines;
+}
+
+std::vector<std::string> sow_section(const SeasonContributions& season) {
+  std::map<long long, long long> sows_with;  // litters -> sows
+  for (std::size_t i = 0; i < season.rows.size(); ++i) {
+    if (season.group[i] == kSows) ++sows_with[season.whole[i]];
+  }
+  std::vector<std::string> lines = {
+      free_text("Cerdas con camadas: " + std::to_string(season.sows_used) + " de " +
+                std::to_string(season.candidates.sows.size()) + " candidatas"),
+      free_text("(cada cerda, con su contribución, en contribuciones.csv y en cubriciones.txt)"_cp),
+      "   Camadas    Cerdas",
+  };
+  for (const auto& [litters, sows] : sows_with) {
+    lines.push_back(right_aligned(std::to_string(litters), 10) + right_aligned(std::to_string(sows), 10));
   }
   return lines;
 }
@@ -131,29 +180,45 @@ std::vector<std::string> unused_section(const SeasonContributions& season) {
   return lines;
 }
 
-std::string residual_line(std::string_view label, double residual, bool defined) {
-  if (!defined) return herd::summary_line_not_defined(label);
-  const std::string value = scientific(residual);
-  return herd::left_aligned(label, 45) + std::string(static_cast<std::size_t>(kValueWidth) - value.size(), ' ') + value;
+std::string with_comma(std::string text) {
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// The merit as it was read: the shortest spelling that reads back as it.
+std::string merit_as_read(double merit) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, merit, std::chars_format::fixed).ptr;
+  return with_comma(std::string(buffer, end));
 }
 
 }  // namespace
 
+std::string decimal(double x, int decimals) {
+  if (!std::isfinite(x)) return x != x ? "NaN" : x > 0 ? "Inf" : "-Inf";
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+  std::string text(buffer, end);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return with_comma(text);
+}
+
 std::string percent(double fraction) {
-  herd::RecordWriter out(kPercent);
-  out.real_double(fraction * 100.0);
-  return with_comma(trimmed(out.line()));
+  std::string text = decimal(fraction * 100.0, kRateDecimals);
+  const std::size_t comma = text.find(',');
+  while (text.size() > comma + 3 && text.back() == '0') text.pop_back();
+  return text;
 }
 
 std::string scientific(double x) {
-  if (!(x > 0.0) || !std::isfinite(x)) return x == 0.0 ? "0.000E+00" : "*********";
+  if (!(x > 0.0) || !std::isfinite(x)) return x == 0.0 ? "0,000E+00" : "NaN";
   int exponent = 0;
   double v = x;
   while (v >= 10.0) v /= 10.0, ++exponent;
   while (v < 1.0) v *= 10.0, --exponent;
   long long digits = std::llround(v * 1000.0);
   if (digits >= 10000) digits /= 10, ++exponent;
-  std::string out = std::to_string(digits / 1000) + "." + std::to_string(1000 + digits % 1000).substr(1) + "E";
+  std::string out = std::to_string(digits / 1000) + "," + std::to_string(1000 + digits % 1000).substr(1) + "E";
   out += exponent < 0 ? "-" : "+";
   std::string e = std::to_string(std::abs(exponent));
   if (e.size() < 2) e.insert(e.begin(), '0');
@@ -162,10 +227,10 @@ std::string scientific(double x) {
 }
 
 std::string goal_line(const SeasonContributions& season) {
-  if (!season.rate) return free_text("Sin méritos: la menor coancestría posible de la próxima generación."_cp);
+  if (!season.rate) return free_text("Sin méritos: la menor coascendencia posible de la próxima generación."_cp);
   if (!season.reachable) {
     return free_text("Ningún plan llega a un aumento de consanguinidad de "_cp + percent(*season.rate) +
-                     " % por generación; se da la menor coancestría posible."_cp);
+                     " % por generación; se da la menor coascendencia posible."_cp);
   }
   return free_text("Con méritos: el mayor mérito medio con un aumento de consanguinidad de hasta "_cp +
                    percent(*season.rate) + " % por generación."_cp);
@@ -177,21 +242,33 @@ std::vector<std::string> summary_lines(const SeasonContributions& season) {
       count_line("Verracos candidatos", static_cast<long long>(season.candidates.boars.size())),
       count_line("Cerdas candidatas", static_cast<long long>(season.candidates.sows.size())),
       count_line("Camadas de la temporada (K)", season.litters, p),
-      real_line("Coancestría con contribuciones iguales"_cp, season.equal_coancestry, p),
+      real_line("Coascendencia con contribuciones iguales", season.equal_coancestry, p),
   };
   if (season.rate) {
-    lines.push_back(real_line("Coancestría máxima permitida"_cp, season.ceiling.value_or(0.0), p));
+    lines.push_back(real_line("Coascendencia máxima permitida"_cp, season.ceiling.value_or(0.0), p));
   }
-  lines.push_back(real_line("Coancestría del óptimo"_cp, season.optimum_coancestry, p));
-  lines.push_back(real_line("Aumento de consanguinidad del óptimo"_cp, season.implied_rate, p));
-  lines.push_back(real_line("Coancestría del plan en camadas enteras"_cp, season.rounded_coancestry, p));
+  lines.push_back(real_line("Coascendencia del óptimo"_cp, season.optimum_coancestry, p));
+  lines.push_back(
+      real_line("Aumento de consanguinidad del óptimo, en %"_cp, season.implied_rate * 100.0, p, kRateDecimals));
+  lines.push_back(real_line("Coascendencia del plan en camadas enteras", season.rounded_coancestry, p));
   lines.push_back(count_line("Verracos usados", season.boars_used, p));
   lines.push_back(count_line("Cerdas usadas", season.sows_used, p));
   lines.push_back(count_line("Camadas del verraco más usado"_cp, season.largest_boar_litters, p));
   if (season.rate) {
     lines.push_back(real_line("Mérito medio del óptimo"_cp, season.mean_merit.value_or(0.0), p, kMeritDecimals));
   }
-  lines.push_back(residual_line("Mayor residuo de las condiciones KKT", season.residual, p));
+  const std::string error = "Desviación en la comprobación del óptimo"_cp;
+  lines.push_back(p ? value_line(error, scientific(season.residual)) : herd::summary_line_not_defined(error));
+  return lines;
+}
+
+std::vector<std::string> screen_lines(const SeasonContributions& season) {
+  std::vector<std::string> lines = summary_lines(season);
+  lines.pop_back();
+  if (season.planned) {
+    const std::vector<std::string> check = check_in_words(season);
+    lines.insert(lines.end(), check.begin(), check.end());
+  }
   return lines;
 }
 
@@ -211,10 +288,11 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
   auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
   append(summary_lines(season));
   if (season.planned) {
-    lines.push_back(free_text(" "));
-    append(candidate_section(season, table));
-    lines.push_back(free_text(" "));
-    append(incomplete_section(season, table));
+    for (const auto& section : {explanation_lines(season), boar_section(season, table), sow_section(season),
+                                incomplete_section(season, table)}) {
+      lines.push_back(free_text(" "));
+      append(section);
+    }
   }
   if (season.candidates.from_list) {
     lines.push_back(free_text(" "));
@@ -225,14 +303,17 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
 
 std::vector<std::string> csv_lines(const SeasonContributions& season, const kinship::AnimalTable& table) {
   std::vector<std::string> lines;
-  lines.emplace_back("Animal;Sexo;Contribución;Camadas"_cp);
+  lines.emplace_back("Animal;Crotal;Sexo;Contribución;Camadas;Mérito"_cp);
   for (std::size_t i : by_code(season)) {
+    const kinship::Animal& animal = table[season.rows[i]];
     const long long whole = season.planned ? season.whole[i] : 0;
     lines.push_back(herd::CsvLine()
-                        .text(herd::without_trailing_blanks(table[season.rows[i]].tattoo))
+                        .text(herd::without_trailing_blanks(animal.tattoo))
+                        .text(herd::without_trailing_blanks(animal.crotal()))
                         .text(std::string(1, sex_of(season, i)))
-                        .value(decimal_comma(season.planned ? season.c[i] : 0.0, kCsvDecimals))
+                        .value(decimal(season.planned ? season.c[i] : 0.0, kCsvDecimals))
                         .value(std::to_string(whole))
+                        .value(merit_as_read(season.merit[i]))
                         .str());
   }
   return lines;

@@ -1,6 +1,5 @@
 #include "libro/historico.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -100,22 +99,22 @@ void tidy_after_killed_sessions() {
 
 Historico::Historico(std::string folder_name) : folder_name_(std::move(folder_name)) {}
 
-bool Historico::dealt_with(std::string_view output) const {
-  return std::find(dealt_with_.begin(), dealt_with_.end(), output) != dealt_with_.end();
+std::string copy_name(int step, const std::string& file) {
+  std::string order = std::to_string(step);
+  if (order.size() < 2) order.insert(order.begin(), '0');
+  return "paso" + order + "_" + file;
 }
 
 KeptCopies Historico::keep(std::span<const std::string_view> outputs) {
   KeptCopies kept;
   std::vector<std::string> present;
   for (std::string_view output : outputs) {
-    if (dealt_with(output)) continue;
     std::string name = herd::resolve_file_name(output);
     if (worth_keeping(name)) present.push_back(name);
   }
+  const int step = steps_ + 1;
   auto done = [&] {
-    for (std::string_view output : outputs) {
-      if (!dealt_with(output)) dealt_with_.emplace_back(output);
-    }
+    steps_ = step;
     return kept;
   };
   if (present.empty()) return done();
@@ -133,7 +132,7 @@ KeptCopies Historico::keep(std::span<const std::string_view> outputs) {
   }
   kept.folder = folder_;
   for (const std::string& name : present) {
-    const std::string copy = (folder_ / name).string();
+    const std::string copy = (folder_ / copy_name(step, name)).string();
     try {
       herd::copy_file_durably(name, copy);
     } catch (const herd::FatalError& error) {
@@ -145,7 +144,7 @@ KeptCopies Historico::keep(std::span<const std::string_view> outputs) {
       if (made_now && fs::remove(folder_, ignored)) folder_.clear();  // removed only when empty
       return kept;
     }
-    kept.files.push_back(name);
+    kept.files.push_back(copy_name(step, name));
   }
   return done();
 }

@@ -1,9 +1,11 @@
 // The earlier reports, kept before a program replaces or empties them: the
 // files are copied into historico/AAAA-MM-DD_HHMMSS/ in the working folder,
-// one folder for each libro session, so no earlier report is ever lost. Each
-// earlier file is copied once in a session, before the first program that
-// replaces it; what the session's own programs wrote is not kept. Each copy is
-// on the disk before the program that replaces the file starts.
+// one folder for each libro session, so no report is ever lost. Every step of
+// the session (a choice of the menu that runs its programs) keeps every file
+// it is about to replace, also one that an earlier step of the same session
+// wrote: the copy is named after the step's order in the session and the
+// file, "paso03_genea.res" for the genea.res there was before the third step.
+// Each copy is on the disk before the program that replaces the file starts.
 #pragma once
 
 #include <ctime>
@@ -20,7 +22,7 @@ std::string dated_folder_name(const std::tm& time);
 
 struct KeptCopies {
   std::filesystem::path folder;    // historico/NAME, relative to the working folder
-  std::vector<std::string> files;  // the names copied now, as they are on disk
+  std::vector<std::string> files;  // the copies made now, "paso03_genea.res" (the file's name as it is on disk)
   std::string failure;             // empty when every copy was made; else why not, in Spanish
 };
 
@@ -36,20 +38,21 @@ class Historico {
   // the folder is NAME_2, NAME_3 and so on.
   explicit Historico(std::string folder_name = {});
 
-  // Copies those of `outputs` that exist, are not empty (names matched
-  // without regard to letter case) and have not been dealt with earlier in the
-  // session. The session's folder is made at the first copy. When a copy
+  // The next step: copies those of `outputs` that exist and are not empty
+  // (names matched without regard to letter case), named after the step's
+  // order. The session's folder is made at the first copy. When a copy
   // cannot be made, `failure` says why, the copies made by this call are
-  // removed (and the folder too, when this call made it), and the outputs
-  // stay to be copied by a later call.
+  // removed (and the folder too, when this call made it), and the step is
+  // not counted: the next call is the same step again.
   KeptCopies keep(std::span<const std::string_view> outputs);
 
  private:
-  bool dealt_with(std::string_view output) const;
-
   std::string folder_name_;
-  std::filesystem::path folder_;         // empty until made
-  std::vector<std::string> dealt_with_;  // outputs (as named by their program) of earlier calls
+  std::filesystem::path folder_;  // empty until made
+  int steps_ = 0;                 // the steps kept so far
 };
+
+// The name of the copy of `file` kept before the step of that order: "paso03_genea.res".
+std::string copy_name(int step, const std::string& file);
 
 }  // namespace libro

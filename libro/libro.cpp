@@ -11,6 +11,7 @@
 #include "common/code_page_text.h"
 #include "common/file_names.h"
 #include "common/free_line.h"
+#include "common/output_set.h"
 #include "common/platform.h"
 #include "common/program_run.h"
 #include "common/version.h"
@@ -237,6 +238,12 @@ void show_pedigree_problems(herd::Console& console) {
               ". Corríjalos en genea.txt antes de continuar y vuelva a elegir la opción 1."_cp);
 }
 
+// A program cut short may have left its outputs half replaced: the set is
+// completed at once, and said.
+void complete_half_replaced_outputs(herd::Console& console) {
+  for (const std::string& said : herd::complete_interrupted_output_sets()) console.say(">> " + said);
+}
+
 void run_choice(herd::Console& console, const fs::path& programs_folder, Historico& historico,
                 const MenuChoice& choice) {
   if (refuse_empty_first_input(console, choice.programs)) return;
@@ -244,6 +251,7 @@ void run_choice(herd::Console& console, const fs::path& programs_folder, Histori
   if (!keep_earlier_reports(console, historico, choice.programs)) return;
   for (std::string_view program : choice.programs) {
     if (!run_program_of_suite(console, programs_folder, program)) {
+      complete_half_replaced_outputs(console);
       if (program == "recodifica") show_animal_out_of_order(console);
       return;
     }

@@ -26,7 +26,7 @@ def tattoo(n): return "ES%09d" % n
 def count(label, value): return label.ljust(45) + "%12d" % value
 
 
-def real(label, value, decimals=8): return label.ljust(45) + "%12.*f" % (decimals, value)
+def real(label, value, decimals=8): return label.ljust(45) + ("%12.*f" % (decimals, value)).replace(".", ",")
 
 
 def undefined(label): return label.ljust(45) + ND
@@ -36,16 +36,17 @@ def summary(boars, sows, k=None, equal=None, optimum=None, rate=None, rounded=No
             used_sows=None, largest=None, ceiling=None, merit=None):
     lines = [count("Verracos candidatos", boars), count("Cerdas candidatas", sows)]
     if k is None:
-        labels = ["Camadas de la temporada (K)", "Coancestría con contribuciones iguales",
-                  "Coancestría del óptimo", "Aumento de consanguinidad del óptimo",
-                  "Coancestría del plan en camadas enteras", "Verracos usados", "Cerdas usadas",
-                  "Camadas del verraco más usado", "Mayor residuo de las condiciones KKT"]
+        labels = ["Camadas de la temporada (K)", "Coascendencia con contribuciones iguales",
+                  "Coascendencia del óptimo", "Aumento de consanguinidad del óptimo, en %",
+                  "Coascendencia del plan en camadas enteras", "Verracos usados", "Cerdas usadas",
+                  "Camadas del verraco más usado"]
         return lines + [undefined(label) for label in labels]
-    lines += [count("Camadas de la temporada (K)", k), real("Coancestría con contribuciones iguales", equal)]
+    lines += [count("Camadas de la temporada (K)", k), real("Coascendencia con contribuciones iguales", equal)]
     if ceiling is not None:
-        lines.append(real("Coancestría máxima permitida", ceiling))
-    lines += [real("Coancestría del óptimo", optimum), real("Aumento de consanguinidad del óptimo", rate),
-              real("Coancestría del plan en camadas enteras", rounded), count("Verracos usados", used_boars),
+        lines.append(real("Coascendencia máxima permitida", ceiling))
+    lines += [real("Coascendencia del óptimo", optimum),
+              real("Aumento de consanguinidad del óptimo, en %", rate * 100, 6),
+              real("Coascendencia del plan en camadas enteras", rounded), count("Verracos usados", used_boars),
               count("Cerdas usadas", used_sows), count("Camadas del verraco más usado", largest)]
     if merit is not None:
         lines.append(real("Mérito medio del óptimo", merit, 6))
@@ -65,8 +66,8 @@ def run(build, inputs, stdin, args=()):
 
 def residual_of(lines):
     for line in lines:
-        if line.startswith("Mayor residuo de las condiciones KKT"):
-            return float(line[45:])
+        if line.startswith("Desviación en la comprobación del óptimo"):
+            return float(line[45:].replace(",", "."))
     return None
 
 
@@ -144,8 +145,8 @@ def main():
     case(build, "full_sib_family", {"genea.dat": family}, b"\n\n", 0,
          summary(3, 2, 2, equal, optimum, (optimum - equal) / (1 - equal), 0.125, 2, 2, 1),
          plan=[(tattoo(6), 1), (tattoo(7), 1), (tattoo(3), 1), (tattoo(5), 1)],
-         res_has=[" ES000000003    M  0.000000  0.14285714        1      0.0000",
-                  " ES000000004    M  0.000000  0.14285714        0      0.0000"])
+         res_has=[" ES000000003  000003   0,000000  0,14285714        1",
+                  " ES000000004  000004   0,000000  0,14285714        0"])
 
     # A founder boar 1 against boar 4, a son of sow 2 (a(4,2) = 1/2), sows 2, 3
     # founders at their bounds (1/4 each, K = 2). The boars minimise
@@ -170,6 +171,16 @@ def main():
     case(build, "merits_at_one_percent", {"genea.dat": pairs, "contribuciones.txt": merits}, b"\n\n\n", 0,
          summary(2, 2, 2, 0.125, 0.13375, 0.01, 0.125, 2, 2, 1, ceiling=0.13375, merit=2 * c1),
          plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)], screen_has=["(Intro: 1)"])
+
+    # The same, the rate typed as staff type it, after a reply that does not read.
+    case(build, "rate_with_a_percent_sign", {"genea.dat": pairs, "contribuciones.txt": merits}, b"\nuno\n 1 %\n\n", 0,
+         summary(2, 2, 2, 0.125, 0.13375, 0.01, 0.125, 2, 2, 1, ceiling=0.13375, merit=2 * c1),
+         screen_has=['No se lee "uno" como un porcentaje'], res_has=["hasta 1,00 %"])
+
+    # Merits past any fixed column: the merit column and the mean merit as wide as they need.
+    wide = crlf(["%-11s  2  99999999999999,5" % tattoo(1), "%-11s  2  -999999999999999" % tattoo(2)])
+    case(build, "merits_past_the_columns", {"genea.dat": pairs, "contribuciones.txt": wide}, b"\n\n\n", 0,
+         res_has=["99999999999999,5000", "Mérito medio del óptimo"])
 
     # An unreachable rate: boar 1 founder, at most 1 litter; boar 4 a son of sow
     # 2; sows 2 and 3 at most 2 litters; K = 4. Equal contributions give each
@@ -225,6 +236,13 @@ def main():
     # The keyboard ends where the litters are asked: a fatal keyboard error, the
     # earlier outputs as they were.
     case(build, "keyboard_ends_at_the_litters", {"genea.dat": pairs, "contribuciones.res": b"earlier\r\n"}, b"", 16)
+    # Replies that do not read, or are not whole, are asked again; "2 camadas" reads.
+    case(build, "litters_as_staff_type_them", {"genea.dat": pairs}, b"dos\n1,5\n2 camadas\n\n", 0,
+         summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
+         screen_has=['No se lee "dos" como un número de camadas', 'No se lee "1,5"'])
+    # No plan: an earlier cubriciones.txt stays as it was, and the screen says why.
+    case(build, "no_plan_keeps_the_earlier_list", {"genea.dat": boars_only, "cubriciones.txt": earlier}, b"\n", 0,
+         summary(1, 0), plan=[(tattoo(3), 2)], screen_has=["cubriciones.txt se queda como estaba"])
     case(build, "reply_not_a_number", {"genea.dat": pairs}, b"dos\n", 16)
     case(build, "missing_pedigree", {}, b"\n", 16)
     case(build, "argument_shows_usage", {"genea.dat": pairs}, b"", 0, args=("--ayuda",))

@@ -80,8 +80,10 @@ def run_program(exe, animals, listing, keys):
         res = open(os.path.join(folder, "contribuciones.res"), "rb").read().decode("latin-1")
     finally:
         shutil.rmtree(folder)
-    rows = [line.split(";") for line in csv.split("\r\n")[1:] if line]
-    return {r[0]: (r[1], float(r[2].replace(",", ".")), int(r[3])) for r in rows}, res
+    header, *rows = [line.split(";") for line in csv.split("\r\n") if line]
+    column = {name: header.index(name) for name in ("Animal", "Sexo", "Contribución", "Camadas")}
+    return {r[column["Animal"]]: (r[column["Sexo"]], float(r[column["Contribución"]].replace(",", ".")),
+                                  int(r[column["Camadas"]])) for r in rows}, res
 
 
 def check_herd(exe, rng, number):
@@ -139,7 +141,8 @@ def check_herd(exe, rng, number):
         if coancestry(c) > best.fun + 1e-10:
             problems.append("C = %.12f, SciPy %.12f" % (coancestry(c), best.fun))
     else:
-        shown = next(float(line[45:]) for line in res.split("\r\n") if line.startswith("Coancestría máxima"))
+        shown = next(float(line[45:].replace(",", ".")) for line in res.split("\r\n")
+                     if line.startswith("Coascendencia máxima"))
         equal = np.array([0.5 / nb] * nb + [0.5 / len(sows)] * len(sows))
         ceiling = coancestry(equal) + 0.015 * (1 - coancestry(equal))
         if abs(shown - ceiling) > 5e-9:

@@ -17,8 +17,9 @@ Beside the inputs, the table runs every program under hostile conditions
 wherever one applies: an input named by a link to nothing, a FIFO or a device;
 closed standard streams; a file-size limit; a screen closed by its reader; an
 address-space limit at every point from the least at which the program starts
-up to what it needs; the temporaries that a killed run left; an interrupt at
-its first wait; a second session in the same folder.
+up to what it needs; the temporaries that a killed run left; a kill at each
+point of the replacement of several outputs (strace); an interrupt at its
+first wait; a second session in the same folder.
 
 The programs are those of programs.txt; what a case needs to know of each one
 (its files, the keys that end it, a small valid input, ...) comes from its
@@ -373,8 +374,23 @@ def contribuciones_cases():
            Case("contribuciones", "keyboard ends at the rate",
                 dict(pedigree, **{"contribuciones.txt": lines(listed)}), keyboard=b"\n", status=16,
                 names=["teclado"], fault=("se ha acabado",)),
+           # A reply that does not read is asked again: here until the keyboard ends.
            Case("contribuciones", "litters reply too long", dict(pedigree), keyboard=b"7" * (1 << 20) + b"\n",
-                status=16, names=["teclado"], fault=("no es un número",))]
+                status=16, names=["teclado"], fault=("se ha acabado",),
+                check=all_of(screen_holds(b"demasiado larga"), short_message())),
+           # The rate as staff type it: a percent sign, blanks, a decimal comma.
+           Case("contribuciones", "rate typed with a percent sign",
+                dict(pedigree, **{"contribuciones.txt": lines(listed)}), keyboard=b"\n 1,5 % \n\n", status=0,
+                check=output_contains("contribuciones.res", b" 1,50 %")),
+           # Merits as wide as the list takes: never a column of asterisks.
+           Case("contribuciones", "merits as wide as the list takes",
+                dict(pedigree, **{"contribuciones.txt": lines([b"ES000000004  2  -" + b"9" * 15,
+                                                               b"ES000000006  2  " + b"9" * 14 + b",5"])}),
+                keyboard=b"\n\n\n", status=0, check=no_asterisks("contribuciones.res", "contribuciones.csv")),
+           # No sow, no plan: the earlier cubriciones.txt stays as it was.
+           Case("contribuciones", "no plan leaves the earlier cubriciones.txt",
+                {"genea.dat": lines([coded_line(1), coded_line(2)])}, status=0,
+                check=all_of(output_is("cubriciones.txt", EARLIER), screen_holds(b"cubriciones.txt se queda")))]
     return out
 
 
@@ -610,6 +626,100 @@ class StaleTemporaries(Condition):
         return super().run(argv, folder, keyboard, in_child, reference)
 
 
+def untraced_leaks():
+    """The environment for a program run under strace: a sanitizer build's leak check cannot run
+    under ptrace (the other cases run it on the same programs)."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
+
+
+class KilledWhileReplacing(Condition):
+    """A run killed (SIGKILL: nothing the program can hold back, like the Task Manager or a power
+    cut) at each point of the replacement of its several outputs: before each rename and before
+    the journal of the set is removed. strace stops the program there. After each kill the
+    outputs are each the earlier file or the new one; a mixed set is always left with its
+    journal; and the next run of the program, here one that then stops at once for want of its
+    first input, completes the set and says so, leaving the new set whole. Linux only (strace).
+    The outcome the usual checks see is a normal run in the case's folder."""
+    screen = False
+    needs_reference = True
+
+    def __init__(self, outputs, first_input):
+        self.outputs, self.first_input = outputs, first_input
+
+    @staticmethod
+    def points(argv, folder, keyboard):
+        """(syscall, n): the renames of a normal run and the removal of the journal."""
+        log = os.path.join(folder, "..", os.path.basename(folder) + ".strace")
+        subprocess.run(["strace", "-f", "-qq", "-e", "trace=rename,renameat,renameat2,unlink,unlinkat", "-o", log]
+                       + argv, cwd=folder, input=keyboard, capture_output=True, timeout=TIME_LIMIT, env=untraced_leaks())
+        counts, found = {}, []
+        with open(log) as f:
+            for line in f:
+                call = line.split()[1].split("(")[0] if len(line.split()) > 1 else ""
+                if not call.startswith(("rename", "unlink")):
+                    continue
+                counts[call] = counts.get(call, 0) + 1
+                if call.startswith("rename") or ".salidas." in line:
+                    found.append((call, counts[call]))
+        os.remove(log)
+        return found
+
+    def run(self, argv, folder, keyboard, in_child, reference):
+        self.reference, self.problems = reference, []
+        before = {name: read_file(folder, name) for name in os.listdir(folder)}
+        earlier = {name: before.get(name) for name in self.outputs}
+        scratch = tempfile.mkdtemp(prefix="herd-hostile-kill-")
+        try:
+            points = self.points(argv, self.copy(before, os.path.join(scratch, "plain")), keyboard)
+            if len([p for p in points if p[0].startswith("rename")]) < len(self.outputs):
+                self.problems.append(f"a normal run makes {points}, fewer renames than outputs")
+            for call, n in points:
+                where = self.copy(before, os.path.join(scratch, f"{call}-{n}"))
+                subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"inject={call}:signal=KILL:when={n}"]
+                               + argv, cwd=where, input=keyboard, capture_output=True, timeout=TIME_LIMIT,
+                               env=untraced_leaks())
+                self.look_at(f"killed before {call} {n}", where, argv, earlier)
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+        done = subprocess.run(argv, cwd=folder, input=keyboard, capture_output=True, timeout=TIME_LIMIT,
+                              preexec_fn=in_child)
+        return done.returncode, done.stdout, done.stderr
+
+    @staticmethod
+    def copy(files, where):
+        os.makedirs(where)
+        for name, data in files.items():
+            with open(os.path.join(where, name), "wb") as f:
+                f.write(data)
+        return where
+
+    def look_at(self, when, where, argv, earlier):
+        now = {name: read_file(where, name) for name in self.outputs}
+        new = [name for name in self.outputs if now[name] == self.reference[name] != earlier[name]]
+        old = [name for name in self.outputs if now[name] == earlier[name] != self.reference[name]]
+        odd = [name for name in self.outputs if name not in new and name not in old and now[name] != earlier[name]]
+        journal = [name for name in os.listdir(where) if name.startswith(".salidas.")]
+        if odd:
+            self.problems.append(f"{when}: {odd} neither the earlier file nor the new one")
+        mixed = bool(new) and bool(old)
+        if mixed and not journal:
+            self.problems.append(f"{when}: a mixed set without its journal (new {new}, earlier {old})")
+        os.remove(os.path.join(where, self.first_input))
+        after = subprocess.run(argv, cwd=where, input=b"\n" * 8, capture_output=True, timeout=TIME_LIMIT)
+        said = after.stderr.decode("cp1252", "replace")
+        if mixed and "se ha completado la sustitución" not in said:
+            self.problems.append(f"{when}: the next run does not say it completed the set: {said[:200]!r}")
+        if journal and any(read_file(where, name) != self.reference[name] for name in self.outputs):
+            self.problems.append(f"{when}: the next run leaves {[n for n in self.outputs if read_file(where, n) != self.reference[n]]} not the new files")
+        if any(name.startswith(".salidas.") for name in os.listdir(where)):
+            self.problems.append(f"{when}: the journal is left after the next run")
+
+    def verify(self, folder, stdout, stderr):
+        return "; ".join(self.problems[:3]) or self.same_outputs_as_a_normal_run(folder)
+
+
 def builds_with_sanitizer(binary):
     """An AddressSanitizer build reserves terabytes of address space at start: no cap applies."""
     with open(binary, "rb") as f:
@@ -729,6 +839,9 @@ def condition_cases():
         if outputs and facts.need("outputs_replaced_at_end"):
             out.append(Case(program, "temporaries left by a killed run", dict(small), keyboard=keyboard,
                             status=0, condition=StaleTemporaries(outputs)))
+        if len(outputs) > 1 and facts.need("outputs_replaced_at_end") and shutil.which("strace"):
+            out.append(Case(program, "killed at each point of the replacement of its outputs", dict(small),
+                            keyboard=facts.writing_keys, status=0, condition=KilledWhileReplacing(outputs, source)))
         out.append(Case(program, "address-space limit", dict(big), keyboard=keyboard, status=16,
                         names=["memoria"], fault=("no hay memoria suficiente",), condition=AddressSpaceLimit()))
 
@@ -802,6 +915,22 @@ def output_contains(name, expected):
         data = read_file(folder, name)
         if data is None or expected not in data:
             return f"{name} does not hold {expected!r}"
+        return None
+    return check
+
+
+def output_is(name, expected):
+    def check(folder, stdout, stderr):
+        data = read_file(folder, name)
+        return None if data == expected else f"{name} holds {data[:80]!r}, expected {expected[:80]!r}"
+    return check
+
+
+def no_asterisks(*names):
+    def check(folder, stdout, stderr):
+        for name in names:
+            if b"**" in (read_file(folder, name) or b""):
+                return f"{name} holds a field of asterisks"
         return None
     return check
 

@@ -43,7 +43,7 @@ TEST(Historico, FolderNamedAfterTheLocalTime) {
   EXPECT_EQ(dated_folder_name(time), "2026-01-05_070309");
 }
 
-TEST(Historico, CopiesTheOutputsThereAreUnderTheirOwnNames) {
+TEST(Historico, CopiesTheOutputsThereAreUnderTheStepAndTheirOwnNames) {
   ScratchFolder folder;
   ScratchFolder::write("GENEAORD.TXT", "sorted\r\n");
   ScratchFolder::write("infogen.res", "report\r\n");
@@ -53,11 +53,11 @@ TEST(Historico, CopiesTheOutputsThereAreUnderTheirOwnNames) {
   KeptCopies kept = Historico("2026-01-05_070309").keep(kPedigreeOutputs);
   EXPECT_EQ(kept.failure, "");
   EXPECT_EQ(kept.folder, fs::path("historico") / "2026-01-05_070309");
-  EXPECT_EQ(kept.files, (std::vector<std::string>{"GENEAORD.TXT", "infogen.res"}));
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/GENEAORD.TXT"), "sorted\r\n");
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/infogen.res"), "report\r\n");
-  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/genea.dat"));
-  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/genea.txt"));
+  EXPECT_EQ(kept.files, (std::vector<std::string>{"paso01_GENEAORD.TXT", "paso01_infogen.res"}));
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso01_GENEAORD.TXT"), "sorted\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso01_infogen.res"), "report\r\n");
+  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/paso01_genea.dat"));
+  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/paso01_genea.txt"));
   EXPECT_EQ(ScratchFolder::read("GENEAORD.TXT"), "sorted\r\n");  // the originals stay
 }
 
@@ -70,26 +70,29 @@ TEST(Historico, NothingToKeepMakesNoFolder) {
   EXPECT_FALSE(fs::exists("historico"));
 }
 
-// One folder for a session; an earlier file is copied once, before the first
-// program that replaces it: what the session itself wrote is not kept.
-TEST(Historico, OneFolderPerSessionAndEachEarlierFileOnce) {
+// One folder for a session; every step keeps what it replaces, also what an
+// earlier step of the session wrote (a second mating session, a second sale's
+// certificates), each copy under the step's order.
+TEST(Historico, OneFolderPerSessionAndEveryStepKeepsWhatItReplaces) {
   ScratchFolder folder;
   constexpr std::string_view kMatingOutputs[] = {"genea.res"};
   constexpr std::string_view kPlanOutputs[] = {"cubriciones.res", "cubriciones.csv"};
   ScratchFolder::write("genea.res", "earlier\r\n");
   ScratchFolder::write("cubriciones.csv", "earlier plan\r\n");
   Historico session("2026-01-05_070309");
-  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"genea.res"}));
+  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"paso01_genea.res"}));
   ScratchFolder::write("genea.res", "this session's\r\n");
-  EXPECT_TRUE(session.keep(kMatingOutputs).files.empty());
+  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"paso02_genea.res"}));
   KeptCopies plan = session.keep(kPlanOutputs);
-  EXPECT_EQ(plan.files, (std::vector<std::string>{"cubriciones.csv"}));
+  EXPECT_EQ(plan.files, (std::vector<std::string>{"paso03_cubriciones.csv"}));
   EXPECT_EQ(plan.folder, fs::path("historico") / "2026-01-05_070309");
-  ScratchFolder::write("cubriciones.res", "this session's\r\n");  // not there before the plan ran
-  EXPECT_TRUE(session.keep(kPlanOutputs).files.empty());
+  ScratchFolder::write("cubriciones.res", "this session's\r\n");
+  EXPECT_EQ(session.keep(kPlanOutputs).files,
+            (std::vector<std::string>{"paso04_cubriciones.res", "paso04_cubriciones.csv"}));
   EXPECT_EQ(folders_in_historico(), (std::vector<std::string>{"2026-01-05_070309"}));
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/genea.res"), "earlier\r\n");
-  EXPECT_FALSE(fs::exists("historico/2026-01-05_070309/cubriciones.res"));
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso01_genea.res"), "earlier\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso02_genea.res"), "this session's\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso04_cubriciones.res"), "this session's\r\n");
 }
 
 TEST(Historico, SessionsInTheSameSecondGetFoldersOfTheirOwn) {
@@ -101,9 +104,9 @@ TEST(Historico, SessionsInTheSameSecondGetFoldersOfTheirOwn) {
   }
   EXPECT_EQ(folders_in_historico(),
             (std::vector<std::string>{"2026-01-05_070309", "2026-01-05_070309_2", "2026-01-05_070309_3"}));
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/genea.res"), "first\r\n");
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309_2/genea.res"), "second\r\n");
-  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309_3/genea.res"), "third\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309/paso01_genea.res"), "first\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309_2/paso01_genea.res"), "second\r\n");
+  EXPECT_EQ(ScratchFolder::read("historico/2026-01-05_070309_3/paso01_genea.res"), "third\r\n");
 }
 
 // The reason is said in Spanish, and the outputs stay to be copied once the
@@ -119,7 +122,7 @@ TEST(Historico, AFolderThatCannotBeMadeIsToldWithItsReason) {
             "no se puede crear la carpeta historico: hay un fichero llamado historico donde debe estar la carpeta");
   EXPECT_TRUE(kept.files.empty());
   fs::remove("historico");
-  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"genea.res"}));
+  EXPECT_EQ(session.keep(kMatingOutputs).files, (std::vector<std::string>{"paso01_genea.res"}));
 }
 
 #ifndef _WIN32

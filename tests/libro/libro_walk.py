@@ -16,7 +16,7 @@ The chain: the pedigree step, matings (options 1 and 8), prolificacy,
 demography, the season's contributions and its plan (the plan told as missing
 when it is not there), the pedigree certificates (when they are there), then
 a second mating session, which must leave the first session's genea.res in
-historico/. --checks all adds: a missing program, a program ending with 16,
+historico/ (as paso01_genea.res). --checks all adds: a missing program, a program ending with 16,
 the problems of a faulty pedigree, end of input at the menu, every key of a
 chain given at once and, without a runner, Ctrl-C in a program.
 """
@@ -178,9 +178,9 @@ class Walk:
         kept = os.listdir(os.path.join(data, "historico"))
         if self.check(len(kept) == 1, "historico/ holds %r, expected one dated folder" % kept):
             copies = files_in(os.path.join(data, "historico", kept[0]))
-            self.check(list(copies) == ["genea.res"], "historico/%s holds %r" % (kept[0], list(copies)))
-            self.check(copies.get("genea.res") == first_report,
-                       "historico/%s/genea.res is not the first session's report" % kept[0])
+            self.check(list(copies) == ["paso01_genea.res"], "historico/%s holds %r" % (kept[0], list(copies)))
+            self.check(copies.get("paso01_genea.res") == first_report,
+                       "historico/%s/paso01_genea.res is not the first session's report" % kept[0])
         self.no_shell_ran(data)
 
     def same_files(self, got_folder, want_folder, when):
@@ -251,6 +251,67 @@ class Walk:
         session.wait_for(">> apareamientos se ha interrumpido antes de terminar")
         self.ended(session, "an interrupt in a program")
 
+    def outputs_completed_after_a_kill(self):
+        """contribuciones killed (SIGKILL, as by the Task Manager) between the renames of its outputs,
+        under libro: libro completes the set at once and says so; the files are those of a whole
+        run by hand."""
+        data = os.path.join(self.work, "datos-juego-cortado")
+        hand = os.path.join(self.work, "a-mano-juego-cortado")
+        for folder in (data, hand):
+            copy_sample(self.sample, folder)
+            by_hand(self.reference, folder, "ordena", "\n")
+            by_hand(self.reference, folder, "recodifica", "\n")
+        by_hand(self.reference, hand, "contribuciones", "\n\n")
+        # Beside a copy of libro, contribuciones is strace stopping the real one at its second rename.
+        programs = os.path.join(self.work, "programas-juego-cortado")
+        os.makedirs(programs)
+        for name, path in self.reference.items():
+            shutil.copy2(path, os.path.join(programs, name if name != "contribuciones" else "contribuciones-real"))
+        wrapper = os.path.join(programs, "contribuciones")
+        with open(wrapper, "w") as f:
+            # (a sanitizer build's leak check cannot run under ptrace)
+            f.write('#!/bin/sh\nASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq '
+                    '-o /dev/null -e inject=rename:signal=KILL:when=2 "%s"\n' % os.path.join(programs, "contribuciones-real"))
+        os.chmod(wrapper, 0o755)
+        session = KeyboardSession([os.path.join(programs, "libro")], cwd=data)
+        session.answer(LIBRO_MENU, choice("contribuciones"))
+        session.answer("Camadas de la temporada", "")
+        session.wait_for(">> contribuciones se ha interrumpido antes de terminar")
+        session.wait_for("se ha completado la sustituci\xf3n")
+        self.ended(session, "outputs completed after a kill")
+        self.same_files(data, hand, "after contribuciones was killed between its renames")
+
+    def every_list_kept(self):
+        """Two contribuciones runs in one session, over a hand-made cubriciones.txt: every list and
+        report each run replaces is kept under its step, the hand-made list and its copy
+        cubriciones_anterior.txt among them."""
+        data = os.path.join(self.work, "datos-listas")
+        copy_sample(self.sample, data)
+        by_hand(self.reference, data, "ordena", "\n")
+        by_hand(self.reference, data, "recodifica", "\n")
+        hand_made = open(os.path.join(self.sample, "genea.txt"), "rb").read()[:11] + b"       1\r\n"
+        with open(os.path.join(data, "cubriciones.txt"), "wb") as f:
+            f.write(hand_made)
+        session = self.session(data)
+        reports = []
+        for litters in ("", "150"):
+            session.answer(LIBRO_MENU, choice("contribuciones"))
+            session.answer("Camadas de la temporada", litters)
+            session.answer(ENTER, "")
+            session.wait_for(">> contribuciones ha terminado bien")
+            reports.append({name: open(os.path.join(data, name), "rb").read()
+                            for name in ("contribuciones.res", "cubriciones.txt")})
+        self.ended(session, "two contribuciones runs")
+        kept = os.listdir(os.path.join(data, "historico"))
+        want = {"paso01_cubriciones.txt": hand_made, "paso02_cubriciones_anterior.txt": hand_made,
+                "paso02_cubriciones.txt": reports[0]["cubriciones.txt"],
+                "paso02_contribuciones.res": reports[0]["contribuciones.res"]}
+        if self.check(len(kept) == 1, "one session made the folders %r in historico/" % kept):
+            copies = files_in(os.path.join(data, "historico", kept[0]))
+            for name, data_kept in want.items():
+                self.check(copies.get(name) == data_kept, "historico/%s/%s is not the file the step replaced"
+                           % (kept[0], name))
+
     def keys_typed_ahead(self):
         """Every key of a chain given at once, as from a file (libro < teclas.txt): each program
         takes its own replies and leaves the rest to libro's menu and the next program."""
@@ -294,8 +355,9 @@ class Walk:
         self.check(status == 0, "the other mating session ended with %d: %r" % (status, errors[-300:]))
 
     def one_historico_folder_per_session(self):
-        """Two choices that replace reports in one session: one dated folder, each earlier report
-        copied once, before the first program that replaces it."""
+        """Three choices that replace reports in one session: one dated folder, and every report a
+        step replaces kept under the step's order, also the one the session's first mating
+        session wrote."""
         data = os.path.join(self.work, "datos-una-carpeta")
         copy_sample(self.sample, data)
         for program, keys in (("ordena", "\n"), ("recodifica", "\n"), ("apareamientos", "1\n9\n\n"),
@@ -303,21 +365,25 @@ class Walk:
             by_hand(self.reference, data, program, keys)
         earlier = {name: open(os.path.join(data, name), "rb").read() for name in ("genea.res", "infopar.res")}
         session = self.session(data)
-        for chosen, keys in ((choice("apareamientos"), ["2", "9"]), (choice("prolificidad"), []),
-                             (choice("apareamientos"), ["9"])):
+        written = {}
+        for step, (chosen, keys) in enumerate(((choice("apareamientos"), ["2", "9"]), (choice("prolificidad"), []),
+                                              (choice("apareamientos"), ["9"])), 1):
             session.answer(LIBRO_MENU, chosen)
             for key in keys:
                 session.answer(MENU, key)
             session.answer(ENTER, "")
             session.wait_for(" ha terminado bien")
+            if step == 1:
+                written = open(os.path.join(data, "genea.res"), "rb").read()
         screen = self.ended(session, "one historico folder per session")
         kept = os.listdir(os.path.join(data, "historico"))
+        want = {"paso01_genea.res": earlier["genea.res"], "paso02_infopar.res": earlier["infopar.res"],
+                "paso03_genea.res": written}
         if self.check(len(kept) == 1, "one session made the folders %r in historico/" % kept):
             copies = files_in(os.path.join(data, "historico", kept[0]))
-            self.check(copies == earlier, "historico/%s holds %r, expected the reports from before the session"
-                       % (kept[0], sorted(copies)))
-        self.check(screen.count(b">> Copia de los ficheros anteriores") == 2,
-                   "the session did not copy each earlier report exactly once")
+            self.check(copies == want, "historico/%s holds %r, expected %r" % (kept[0], sorted(copies), sorted(want)))
+        self.check(screen.count(b">> Copia de los ficheros anteriores") == 3,
+                   "the session did not keep what each step replaced")
 
     def end_of_input_at_menu(self):
         data = os.path.join(self.work, "datos-fin")
@@ -366,10 +432,13 @@ def main():
             walk.end_of_input_at_menu()
             walk.keys_typed_ahead()
             walk.one_historico_folder_per_session()
+            walk.every_list_kept()
             if not args.runner:
                 walk.mating_session_in_the_folder()  # a Linux program holds genea.res: not seen under Wine
             if not args.runner:
                 walk.interrupt_in_a_program()  # signals and process groups: Linux
+            if not args.runner and shutil.which("strace"):
+                walk.outputs_completed_after_a_kill()
         if walk.failures:
             print("%d check(s) failed (work folder: %s)" % (len(walk.failures), work))
             args.keep = True
