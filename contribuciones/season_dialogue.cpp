@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/free_line.h"
@@ -17,12 +18,6 @@ constexpr std::size_t kLongestNumber = 12;
 // More litters than any season has; it keeps 2K c in 1e-9 parts well inside 64 bits.
 constexpr long long kMostSeasonLitters = 1000000;
 
-std::string trimmed(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string::npos) return std::string();
-  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
-
 [[noreturn]] void not_a_number(const std::string& reply) {
   std::string shown = reply.substr(0, 20);
   throw herd::FatalError("Error en la entrada del teclado: la respuesta \""_cp + shown +
@@ -32,7 +27,7 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 std::optional<double> typed_number(const std::string& reply, bool whole) {
-  std::string text = trimmed(reply);
+  std::string text = herd::trimmed(reply);
   if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
   bool point = false;
   for (char& c : text) {
@@ -57,7 +52,7 @@ long long ask_litters(herd::Console& console, long long suggested, long long mos
   for (;;) {
     console.say("Camadas de la temporada (Intro: " + std::to_string(suggested) + ") ?");
     const std::string reply = console.read_reply();
-    if (trimmed(reply).empty()) return suggested;
+    if (herd::trimmed(reply).empty()) return suggested;
     const std::optional<double> value = typed_number(reply, true);
     if (!value) not_a_number(reply);
     if (*value >= 1.0 && *value <= static_cast<double>(most)) return static_cast<long long>(*value);
@@ -70,7 +65,7 @@ double ask_rate(herd::Console& console) {
   for (;;) {
     console.say("Aumento de consanguinidad por generación, en % (Intro: 1) ?"_cp);
     const std::string reply = console.read_reply();
-    if (trimmed(reply).empty()) return kDefaultRatePercent / 100.0;
+    if (herd::trimmed(reply).empty()) return kDefaultRatePercent / 100.0;
     const std::optional<double> value = typed_number(reply, false);
     if (!value) not_a_number(reply);
     if (*value < 100.0) return *value / 100.0;
