@@ -20,6 +20,8 @@
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
+#include "lists/mating_list.h"
+#include "lists/unused_line.h"
 
 namespace contribuciones {
 
@@ -33,7 +35,7 @@ constexpr std::string_view kBanner[] = {
     "                     (revisado-2010)",
 };
 
-inline constexpr const char* kMatingList = "cubriciones.txt";
+inline constexpr const char* kMatingList = lists::kMatingListName;
 inline constexpr const char* kEarlierMatingList = "cubriciones_anterior.txt";
 
 // The bytes of the cubriciones.txt the folder holds, if any.
@@ -44,6 +46,14 @@ std::optional<std::string> earlier_mating_list() {
   std::ifstream in(name, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The screen line for a cubriciones.txt made or edited by hand that the plan's
+// list replaced.
+std::string hand_made_list_replaced() {
+  return herd::free_text(std::string(kMatingList) +
+                         " no era la lista de un plan (estaba hecha o cambiada a mano): queda en " +
+                         kEarlierMatingList + " y la sustituye la de este plan.");
 }
 
 void write_all(herd::OutputFile& file, herd::Console& console, const std::vector<std::string>& lines) {
@@ -68,7 +78,7 @@ void run(herd::Console& console) {
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
 
   Candidates candidates = list ? listed_candidates(table, *list, console) : all_candidates(table);
-  for (const UnusedLine& unused : candidates.unused) console.line(unused_notice(unused));
+  for (const UnusedLine& unused : candidates.unused) console.line(lists::unused_notice(kListFileName, unused));
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
@@ -96,6 +106,7 @@ void run(herd::Console& console) {
   } else {
     herd::commit_together({&report, &spreadsheet, &mating_list});
   }
+  if (earlier && !lists::written_by_the_plan(*earlier)) console.line(hand_made_list_replaced());
   if (season.planned && season.rate && !season.reachable) console.line(goal_line(season));
   herd::ReportSink screen(report, console);
   screen.show(summary_lines(season));

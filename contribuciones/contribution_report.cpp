@@ -10,7 +10,10 @@
 #include "common/free_line.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
+#include "common/spanish_numbers.h"
 #include "common/summary_line.h"
+#include "lists/mating_list.h"
+#include "lists/unused_line.h"
 
 namespace contribuciones {
 
@@ -21,8 +24,6 @@ constexpr int kMeritDecimals = 6;
 constexpr int kValueWidth = 12;
 constexpr double kShownContribution = 0.0;  // a contribution above this is listed
 inline constexpr herd::RecordFormat kCandidateRow{"(1X,A11,4X,A1,F10.6,F12.8,I9,F12.4)"};
-inline constexpr herd::RecordFormat kUnusedRow{"(1X,A11,A8,I6)"};
-inline constexpr herd::RecordFormat kMatingListLine{"(A11,4X,I4)"};
 inline constexpr herd::RecordFormat kPercent{"(F12.2)"};
 constexpr int kCsvDecimals = 12;
 
@@ -45,19 +46,6 @@ std::string real_line(std::string_view label, double value, bool defined, int de
   return herd::summary_line(label, defined ? std::optional<double>(value) : std::nullopt, decimals);
 }
 
-std::string trimmed(std::string text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  const std::size_t end = text.find_last_not_of(' ');
-  return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
-}
-
-std::string with_comma(std::string text) {
-  for (char& c : text) {
-    if (c == '.') c = ',';
-  }
-  return text;
-}
-
 // x >= 0 with `decimals` decimals after a comma, rounded from x * 10^decimals.
 std::string decimal_comma(double x, int decimals) {
   double scale = 1.0;
@@ -66,8 +54,8 @@ std::string decimal_comma(double x, int decimals) {
   if (digits.size() <= static_cast<std::size_t>(decimals)) {
     digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
   }
-  digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, ',');
-  return digits;
+  digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+  return herd::with_decimal_comma(digits);
 }
 
 // The candidates' indexes in code order (the boars and the sows together).
@@ -123,11 +111,7 @@ std::vector<std::string> incomplete_section(const SeasonContributions& season, c
 std::vector<std::string> unused_section(const SeasonContributions& season) {
   std::vector<std::string> lines = {free_text("Líneas de contribuciones.txt que no se usan"_cp)};
   if (season.candidates.unused.empty()) lines.push_back(free_text("(ninguna)"));
-  for (const UnusedLine& u : season.candidates.unused) {
-    herd::RecordWriter out(kUnusedRow);
-    out.text(u.tattoo).text("línea"_cp).integer(u.line);
-    lines.push_back(out.line() + "  " + u.reason);
-  }
+  for (const UnusedLine& u : season.candidates.unused) lines.push_back(lists::unused_row(u));
   return lines;
 }
 
@@ -142,7 +126,7 @@ std::string residual_line(std::string_view label, double residual, bool defined)
 std::string percent(double fraction) {
   herd::RecordWriter out(kPercent);
   out.real_double(fraction * 100.0);
-  return with_comma(trimmed(out.line()));
+  return herd::with_decimal_comma(herd::without_surrounding_blanks(out.line()));
 }
 
 std::string scientific(double x) {
@@ -244,17 +228,11 @@ std::vector<std::string> mating_list_lines(const SeasonContributions& season, co
   for (int g : {kSows, kBoars}) {
     for (std::size_t i = 0; i < season.rows.size(); ++i) {
       if (season.group[i] != g || season.whole[i] == 0) continue;
-      herd::RecordWriter out(kMatingListLine);
-      out.text(table[season.rows[i]].tattoo).integer(season.whole[i]);
-      lines.push_back(out.line());
+      lines.push_back(
+          lists::mating_list_line(table[season.rows[i]].tattoo, static_cast<std::int32_t>(season.whole[i])));
     }
   }
   return lines;
-}
-
-std::string unused_notice(const UnusedLine& unused) {
-  return " contribuciones.txt, línea "_cp + std::to_string(unused.line) + ": " + unused.tattoo + " " + unused.reason +
-         "; no se usa.";
 }
 
 }  // namespace contribuciones
