@@ -26,7 +26,8 @@ namespace lists {
 
 inline constexpr const char* kMatingListName = "cubriciones.txt";
 
-// One line as contribuciones writes it (without its line end).
+// One line as contribuciones writes it (without its line end); `number` is 0
+// or more.
 std::string mating_list_line(std::string_view tattoo, std::int32_t number);
 
 // The number of a line as cubriciones reads it, or the reason it does not read.
