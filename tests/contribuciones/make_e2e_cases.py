@@ -119,6 +119,15 @@ def main():
          summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
          plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)])
 
+    # One boar and one sow that contribuciones.txt lets have 20000 litters, K =
+    # 10000: each has all of them, c = 1/2 each, C = (1/4 + 1/4) / 2. In
+    # cubriciones.txt the 10000 takes the columns it needs from column 16
+    # (never "****"), and cubriciones reads it back.
+    one_pair = crlf([coded(1, 0, 0, 2018, 1, "M", tattoo(1)), coded(2, 0, 0, 2018, 1, "F", tattoo(2))])
+    case(build, "litters_past_9999", {"genea.dat": one_pair, "contribuciones.txt": crlf([tattoo(2) + " 20000"])},
+         b"10000\n\n", 0, summary(1, 1, 10000, 0.25, 0.25, 0.0, 0.25, 1, 1, 10000),
+         plan=[(tattoo(2), 10000), (tattoo(1), 10000)])
+
     # The same herd with K = 1 typed after a K out of range (3 > 2 sows): each
     # boar and each sow 1/4, r = 1/2 each: the litter goes to the lower code of
     # each sex (rounding ties). Rounded plan c = (1/2, 0, 1/2, 0): C = 0.25.
