@@ -23,12 +23,6 @@ std::string why_not_read(const lists::ListLine& in) {
   return most.value < 0 ? lists::reason::negative() : std::string();
 }
 
-std::string why_not_a_candidate(const kinship::AnimalTable& table, int row) {
-  if (!table[row].active()) return lists::reason::not_active();
-  if (!table[row].active_male() && !table[row].active_female()) return lists::reason::without_sex();
-  return {};
-}
-
 }  // namespace
 
 bool Candidates::with_merits() const {
@@ -58,7 +52,7 @@ Candidates listed_candidates(const kinship::AnimalTable& table, herd::InputFile&
 
   lists::ListRules rules;
   rules.fields = why_not_read;
-  rules.animal = [&](int row) { return why_not_a_candidate(table, row); };
+  rules.animal = [&](int row) { return lists::why_not_breeding(table, row); };
   rules.use = [&](const lists::ListedAnimal& in) {
     Candidate& c = *candidate_of[in.row];
     c.most = std::min<long long>(lists::whole_number(in.text, 0).value, kLargestNumber);

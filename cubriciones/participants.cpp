@@ -34,13 +34,6 @@ void every_active_boar(const kinship::AnimalTable& table, Participants& p) {
   for (Participant& b : p.boars) b.number = std::max<std::int32_t>(p.default_limit, 1);
 }
 
-// Why the animal of a line cannot take part; empty when it can.
-std::string why_not_taking_part(const kinship::AnimalTable& table, int row) {
-  if (!table[row].active()) return lists::reason::not_active();
-  if (!table[row].active_female() && !table[row].active_male()) return lists::reason::without_sex();
-  return {};
-}
-
 // The active animals of a group the list names that it does not name: with
 // every sow (boar) taking part, none of that group.
 void left_out_by_the_list(const kinship::AnimalTable& table, const std::vector<bool>& named, Participants& p) {
@@ -68,7 +61,7 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
     if (!number.reason.empty()) return number.reason;
     return number.value < 0 ? lists::reason::negative() : std::string();
   };
-  rules.animal = [&](int row) { return why_not_taking_part(table, row); };
+  rules.animal = [&](int row) { return lists::why_not_breeding(table, row); };
   rules.use = [&](const lists::ListedAnimal& in) {
     const std::int32_t number = lists::mating_list_number(in.text).value;
     if (number != 0) (table[in.row].active_female() ? p.sows : p.boars).push_back({in.row, number});

@@ -56,6 +56,12 @@ class Reader {
 
 }  // namespace
 
+std::string why_not_breeding(const kinship::AnimalTable& table, int row) {
+  if (!table[row].active()) return reason::not_active();
+  if (!table[row].active_male() && !table[row].active_female()) return reason::without_sex();
+  return {};
+}
+
 ListReading read_staff_list(herd::InputFile& file, const kinship::TattooIndex& index, int animal_count,
                             herd::Console& console, const ListRules& rules) {
   Reader reader(index, animal_count, rules);

@@ -48,6 +48,11 @@ struct ListReading {
   std::vector<bool> named;         // by row (0 unused): some line names the animal, used or not
 };
 
+// The rule of the lists of the season's breeding (contribuciones.txt,
+// cubriciones.txt): why the animal cannot breed (not active, or active
+// without sex M or F); empty when it can.
+std::string why_not_breeding(const kinship::AnimalTable& table, int row);
+
 ListReading read_staff_list(herd::InputFile& file, const kinship::TattooIndex& index, int animal_count,
                             herd::Console& console, const ListRules& rules);
 
