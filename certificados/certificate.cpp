@@ -53,11 +53,10 @@ std::string completeness_text(const Certificate& certificate, int generation) {
   const int tenths = known_ancestors(certificate, generation) * 1000 >> generation;
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) {
-    text += ',';
+    text += '.';
     text += std::to_string(tenths % 10);
   }
-  text += " %";
-  return text;
+  return herd::with_decimal_comma(text) + " %";
 }
 
 std::string_view position_name(int position) { return kPositionNames[position]; }
