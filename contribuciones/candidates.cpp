@@ -55,8 +55,8 @@ Candidates listed_candidates(const kinship::AnimalTable& table, herd::InputFile&
   rules.animal = [&](int row) { return lists::why_not_breeding(table, row); };
   rules.use = [&](const lists::ListedAnimal& in) {
     Candidate& c = *candidate_of[in.row];
-    c.most = std::min<long long>(lists::whole_number(in.text, 0).value, kLargestNumber);
-    c.merit = lists::merit(in.text, 1).value;
+    c.most = std::min<long long>(lists::whole_number(in.as_written, 0).value, kLargestNumber);
+    c.merit = lists::merit(in.as_written, 1).value;
   };
   out.unused = lists::read_staff_list(list, kinship::TattooIndex(table), table.animal_count(), console, rules).unused;
   auto keep_taking_part = [](std::vector<Candidate>& group) {

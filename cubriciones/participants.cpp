@@ -63,7 +63,7 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
   };
   rules.animal = [&](int row) { return lists::why_not_breeding(table, row); };
   rules.use = [&](const lists::ListedAnimal& in) {
-    const std::int32_t number = lists::mating_list_number(in.text).value;
+    const std::int32_t number = lists::mating_list_number(in.as_written).value;
     if (number != 0) (table[in.row].active_female() ? p.sows : p.boars).push_back({in.row, number});
   };
   lists::ListReading reading =

@@ -31,7 +31,7 @@ namespace lists {
 struct ListedAnimal {
   long line = 0;
   int row = 0;  // row of genea.dat
-  const ListLine& text;
+  const ListLine& as_written;  // the line as the grammar reads it
 };
 
 struct ListRules {
