@@ -1,7 +1,9 @@
 #include "apareamientos/identification.h"
 
+#include <span>
 #include <string_view>
 
+#include "common/blanks.h"
 #include "common/record_format.h"
 #include "common/record_reader.h"
 #include "common/record_writer.h"
@@ -32,11 +34,6 @@ bool is_lone_zero(std::string_view field) {
   return field[0] == '0' && field.find_first_not_of(' ', 1) == std::string_view::npos;
 }
 
-std::size_t length_without_trailing_blanks(std::string_view field) {
-  std::size_t end = field.find_last_not_of(' ');
-  return end == std::string_view::npos ? 0 : end + 1;
-}
-
 // Shows the prompt and reads the identifier into `field` (6 or 11 characters,
 // blank-padded, as the mode asks).
 Reply ask_animal(Session& session, std::string_view prompt, std::string& field) {
@@ -47,7 +44,7 @@ Reply ask_animal(Session& session, std::string_view prompt, std::string& field) 
   herd::RecordReader reply(tattoo ? kTattooReply : kCrotalReply, typed, "teclado", 0);
   field = reply.text(width);
   if (is_lone_zero(field)) return Reply::end_run;
-  if (length_without_trailing_blanks(field) != static_cast<std::size_t>(width)) {
+  if (herd::without_trailing_blanks(field).size() != static_cast<std::size_t>(width)) {
     session.show(free_text(tattoo ? "Ha de tener 11 caracteres!! Prueba de nuevo."
                                   : "Crotal debe tener 6 caracteres!! Prueba de nuevo."));
     return Reply::wrong_length;
@@ -60,36 +57,20 @@ struct Matches {
   int last = 0;  // row of the last match, 0 = none
 };
 
-template <typename OnMatch>
-Matches crotal_lookup(const kinship::AnimalTable& table, std::string_view crotal, OnMatch on_match) {
-  Matches found;
-  for (int i = 1; i <= table.animal_count(); ++i) {
-    if (table[i].crotal() == crotal) {
-      ++found.count;
-      found.last = i;
-      on_match(i);
-    }
-  }
-  return found;
+Matches matches_of(std::span<const int> rows) {
+  return {static_cast<int>(rows.size()), rows.empty() ? 0 : rows.back()};
 }
 
-Matches crotal_lookup(const kinship::AnimalTable& table, std::string_view crotal) {
-  return crotal_lookup(table, crotal, [](int) {});
+Matches crotal_lookup(const Session& session, std::string_view crotal) {
+  return matches_of(session.index.rows_with_crotal(crotal));
 }
 
-Matches tattoo_lookup(const kinship::AnimalTable& table, std::string_view tattoo) {
-  Matches found;
-  for (int i = 1; i <= table.animal_count(); ++i) {
-    if (table[i].tattoo == tattoo) {
-      ++found.count;
-      found.last = i;
-    }
-  }
-  return found;
+Matches tattoo_lookup(const Session& session, std::string_view tattoo) {
+  return matches_of(session.index.rows_with_tattoo(tattoo));
 }
 
 Matches lookup(const Session& session, std::string_view field) {
-  return by_tattoo(session) ? tattoo_lookup(session.table, field) : crotal_lookup(session.table, field);
+  return by_tattoo(session) ? tattoo_lookup(session, field) : crotal_lookup(session, field);
 }
 
 void show_unknown(Session& session, std::string_view field, std::string_view message) {
@@ -111,12 +92,13 @@ std::optional<Identified> identify_for_relationships(Session& session) {
     if (by_tattoo(session)) {
       session.write(free_text("Animal ="));
       session.write(herd::RecordWriter(kTypedTattooLine).text(field).line());
-      found = tattoo_lookup(session.table, field);
+      found = tattoo_lookup(session, field);
     } else {
-      found = crotal_lookup(session.table, field, [&](int i) {
+      found = crotal_lookup(session, field);
+      for (int i : session.index.rows_with_crotal(field)) {
         session.write(free_text("Crotal        Tatuaje"));
         session.write(herd::FreeLine().text(field).text("    ").text(session.table[i].tattoo));
-      });
+      }
       if (found.count > 1) {
         session.show(free_text(kAmbiguousCrotal));
         session.write(free_text(kAmbiguousCrotal));

@@ -1,6 +1,6 @@
-// What every menu option works with: the loaded table and matrix, the console,
-// genea.res through its report sink, and the identification mode that the
-// dialogues share.
+// What every menu option works with: the loaded table, its rows by tattoo and
+// crotal, the matrix, the console, genea.res through its report sink, and the
+// identification mode that the dialogues share.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
+#include "kinship/tattoo_index.h"
 #include "common/console.h"
 #include "common/free_line.h"
 #include "common/output_file.h"
@@ -27,9 +28,10 @@ enum class Outcome { back_to_menu, end_run };
 struct Session {
   Session(const kinship::AnimalTable& t, const kinship::RelationshipMatrix& m, herd::Console& c,
           herd::OutputFile& results)
-      : table(t), matrix(m), console(c), report(results, c) {}
+      : table(t), index(t), matrix(m), console(c), report(results, c) {}
 
   const kinship::AnimalTable& table;
+  const kinship::TattooIndex index;
   const kinship::RelationshipMatrix& matrix;
   herd::Console& console;
   herd::ReportSink report;  // genea.res

@@ -8,17 +8,12 @@
 #include "common/fatal_error.h"
 #include "common/file_names.h"
 #include "common/record_limit.h"
+#include "common/spanish_numbers.h"
 #include "pedigree/text_pedigree_record.h"
 
 namespace certificados {
 
 namespace {
-
-std::string two_digits(std::int64_t value) {
-  std::string text = value >= 0 && value < 10 ? "0" : "";
-  text += std::to_string(value);
-  return text;
-}
 
 [[noreturn]] void not_the_same_step(const herd::InputFile& sorted, const std::string& genea, std::int32_t code,
                                     const std::string& what) {
@@ -31,7 +26,7 @@ std::string two_digits(std::int64_t value) {
 
 std::string date_text(const BirthDate& date) {
   if (date.day == 0 && date.month == 0) return std::to_string(date.year);
-  return two_digits(date.day) + "/" + two_digits(date.month) + "/" + std::to_string(date.year);
+  return herd::two_digits(date.day) + "/" + herd::two_digits(date.month) + "/" + std::to_string(date.year);
 }
 
 BirthDates years_only(const kinship::AnimalTable& table) {

@@ -2,6 +2,7 @@
 
 #include "common/blanks.h"
 #include "common/number_format.h"
+#include "common/spanish_numbers.h"
 
 namespace certificados {
 
@@ -52,11 +53,10 @@ std::string completeness_text(const Certificate& certificate, int generation) {
   const int tenths = known_ancestors(certificate, generation) * 1000 >> generation;
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) {
-    text += ',';
+    text += '.';
     text += std::to_string(tenths % 10);
   }
-  text += " %";
-  return text;
+  return herd::with_decimal_comma(text) + " %";
 }
 
 std::string_view position_name(int position) { return kPositionNames[position]; }
@@ -64,11 +64,7 @@ std::string_view position_name(int position) { return kPositionNames[position]; 
 std::string coefficient_text(float inbreeding) {
   std::string field;
   herd::append_real_field(field, inbreeding, 8, 5);
-  field.erase(0, field.find_first_not_of(' '));
-  for (char& c : field) {
-    if (c == '.') c = ',';
-  }
-  return field;
+  return herd::with_decimal_comma(herd::without_surrounding_blanks(field));
 }
 
 std::string_view sex_text(const kinship::Animal& animal) {

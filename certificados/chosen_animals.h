@@ -2,10 +2,13 @@
 //
 // Without certificados.txt: every active animal of genea.dat, in code order.
 // With certificados.txt (found whatever its letter case): the animals whose
-// tattoos it lists, one a line in columns 1-11 (A11), in the order of the
-// list. A blank line is passed over; a tattoo that is not in genea.dat, and
-// one listed again, get no certificate and are reported with their line. Of
-// two animals with one tattoo the later one is taken, as at every prompt.
+// tattoos it lists, one a line as in every staff list (lists/list_line.h; what
+// follows the tattoo is passed over, so the plan's cubriciones.txt serves
+// too), in the order of the list, active or not. A blank line is passed over;
+// a line that is not used (lists/staff_list.h: a line of headings, a tattoo
+// that is not in genea.dat, one listed again) gets no certificate and is
+// reported with its line. Of two animals with one tattoo the later one is
+// taken, as at every prompt.
 #pragma once
 
 #include <string>
@@ -14,16 +17,13 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "kinship/animal_table.h"
+#include "lists/unused_line.h"
 
 namespace certificados {
 
 inline constexpr const char* kListName = "certificados.txt";
 
-struct UnusedLine {
-  long line = 0;
-  std::string tattoo;  // 11 characters, as written
-  std::string reason;
-};
+using lists::UnusedLine;
 
 struct ChosenAnimals {
   bool from_list = false;

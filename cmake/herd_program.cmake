@@ -1,3 +1,6 @@
+# cmake/: the build's own functions (one program of the suite, its version
+# resource, the Windows zip) and the mingw-w64 toolchain.
+#
 # herd_program(NAME SOURCES source... [LIBS lib...])
 #
 # One program of the suite, from its folder: the library NAME_lib holds the

@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 
+#include "common/blanks.h"
 #include "common/number_format.h"
+#include "common/spanish_numbers.h"
 
 namespace herd {
 
@@ -62,11 +64,7 @@ CsvLine& CsvLine::real(float value, int decimals) {
   // Wide enough for any value of F format; the blanks before it are dropped.
   std::string spelled;
   append_real_field(spelled, value, 48 + decimals, decimals);
-  spelled.erase(0, spelled.find_first_not_of(' '));
-  for (char& c : spelled) {
-    if (c == '.') c = ',';
-  }
-  field(spelled);
+  field(with_decimal_comma(without_surrounding_blanks(spelled)));
   return *this;
 }
 

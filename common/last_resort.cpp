@@ -6,7 +6,7 @@
 #include <new>
 
 #include "common/platform.h"
-#include "common/program_run.h"
+#include "common/exit_status.h"
 
 namespace herd {
 namespace {

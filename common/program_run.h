@@ -8,17 +8,15 @@
 // folder, with a notice (output_set.h), then calls the program's body. After a normal end it shows
 // "Program Completed" and "Press Enter to Continue.", waits for Enter and
 // returns 0. When the body throws FatalError, the message goes to the error
-// stream, the same two lines follow, and it returns 16.
+// stream, the same two lines follow, and it returns 16 (common/exit_status.h).
 #pragma once
 
 #include <functional>
 
 #include "common/console.h"
+#include "common/exit_status.h"
 
 namespace herd {
-
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitFatal = 16;
 
 int run_program(Console& console, const std::function<void(Console&)>& body);
 

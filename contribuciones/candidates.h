@@ -3,11 +3,12 @@
 //
 // Each sow may have at most 1 litter and each boar any number, unless
 // contribuciones.txt (found whatever its letter case) says otherwise: one
-// line per animal, the tattoo in columns 1-11, then, after blanks or a tab,
+// line per animal, as every staff list (lists/list_line.h): the tattoo, then
 // the most litters (0 leaves the animal out) and, if wished, a merit (a real
-// number, with a decimal point or comma). An animal it does not name keeps
-// its bound and has merit 0. A line that does not read, names no candidate,
-// gives a negative number or repeats an animal is not used and is reported
+// number, with a decimal point or comma; lists/list_numbers.h). An animal it
+// does not name keeps its bound and has merit 0. A line that is not used
+// (lists/staff_list.h: one that does not read, gives a negative number,
+// names no active animal of sex M or F, or repeats an animal) is reported
 // with its number; lines that are blank are passed over.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "kinship/animal_table.h"
+#include "lists/unused_line.h"
 
 namespace contribuciones {
 
@@ -28,11 +30,7 @@ struct Candidate {
   double merit = 0.0;
 };
 
-struct UnusedLine {
-  long line = 0;
-  std::string tattoo;  // the line's first 11 characters, as written
-  std::string reason;
-};
+using lists::UnusedLine;
 
 struct Candidates {
   bool from_list = false;

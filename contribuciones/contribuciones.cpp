@@ -21,6 +21,8 @@
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
 #include "kinship/relationship_matrix.h"
+#include "lists/mating_list.h"
+#include "lists/unused_line.h"
 
 namespace contribuciones {
 
@@ -34,7 +36,7 @@ constexpr std::string_view kBanner[] = {
     "                     (revisado-2010)",
 };
 
-inline constexpr const char* kMatingList = "cubriciones.txt";
+inline constexpr const char* kMatingList = lists::kMatingListName;
 inline constexpr const char* kEarlierMatingList = "cubriciones_anterior.txt";
 
 // The bytes of the cubriciones.txt the folder holds, if any.
@@ -51,6 +53,14 @@ std::optional<std::string> earlier_mating_list() {
 std::string no_plan_for_the_mating_program(bool earlier_list) {
   return earlier_list ? "Sin plan no hay lista para cubriciones: cubriciones.txt se queda como estaba."
                       : "Sin plan no hay lista para cubriciones: no se escribe cubriciones.txt.";
+}
+
+// The screen line for a cubriciones.txt made or edited by hand that the plan's
+// list replaced.
+std::string hand_made_list_replaced() {
+  return herd::free_text(std::string(kMatingList) +
+                         " no era la lista de un plan (estaba hecha o cambiada a mano): queda en " +
+                         kEarlierMatingList + " y la sustituye la de este plan.");
 }
 
 void write_all(herd::OutputFile& file, herd::Console& console, const std::vector<std::string>& lines) {
@@ -75,7 +85,7 @@ void run(herd::Console& console) {
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
 
   Candidates candidates = list ? listed_candidates(table, *list, console) : all_candidates(table);
-  for (const UnusedLine& unused : candidates.unused) console.line(unused_notice(unused));
+  for (const UnusedLine& unused : candidates.unused) console.line(lists::unused_notice(kListFileName, unused));
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
@@ -109,6 +119,7 @@ void run(herd::Console& console) {
     outputs.push_back(&*mating_list);
   }
   herd::commit_together(outputs);
+  if (mating_list && earlier && !lists::written_by_the_plan(*earlier)) console.line(hand_made_list_replaced());
   if (season.planned && season.rate && !season.reachable) console.line(goal_line(season));
   herd::ReportSink screen(report, console);
   screen.show(screen_lines(season));

@@ -55,18 +55,6 @@ bool group_at_capacity(const ContributionProblem& problem, int group);
 // of bounds (-1 when neither group is wholly bounded).
 long long most_season_litters(const std::vector<int>& group, const std::vector<long long>& most);
 
-// Sets n, group, most, merit, litters and upper (H is set apart).
-void set_candidates(ContributionProblem& problem, std::vector<int> group, std::vector<long long> most,
-                    std::vector<double> merit, long long litters);
-
-// True when every contribution of the group is bounded and the bounds add up
-// to exactly the season's litters: each must then be at its bound.
-bool group_at_capacity(const ContributionProblem& problem, int group);
-
-// The most litters the candidates can take: min over the groups of their sum
-// of bounds (-1 when neither group is wholly bounded).
-long long most_season_litters(const std::vector<int>& group, const std::vector<long long>& most);
-
 // C(c) = 1/2 c'Hc.
 double coancestry(const ContributionProblem& problem, const std::vector<double>& c);
 

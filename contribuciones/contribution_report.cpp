@@ -12,7 +12,10 @@
 #include "common/free_line.h"
 #include "common/record_format.h"
 #include "common/record_writer.h"
+#include "common/spanish_numbers.h"
 #include "common/summary_line.h"
+#include "lists/mating_list.h"
+#include "lists/unused_line.h"
 
 namespace contribuciones {
 
@@ -29,8 +32,6 @@ constexpr int kValueWidth = 12;
 // A deviation in the optimality check below this is the computer's rounding.
 constexpr double kExact = 1e-9;
 constexpr double kShownContribution = 0.0;  // a contribution above this is listed
-inline constexpr herd::RecordFormat kUnusedRow{"(1X,A11,A8,I6)"};
-inline constexpr herd::RecordFormat kMatingListLine{"(A11,4X,I4)"};
 
 using herd::free_text;
 
@@ -172,24 +173,15 @@ std::vector<std::string> incomplete_section(const SeasonContributions& season, c
 std::vector<std::string> unused_section(const SeasonContributions& season) {
   std::vector<std::string> lines = {free_text("Líneas de contribuciones.txt que no se usan"_cp)};
   if (season.candidates.unused.empty()) lines.push_back(free_text("(ninguna)"));
-  for (const UnusedLine& u : season.candidates.unused) {
-    herd::RecordWriter out(kUnusedRow);
-    out.text(u.tattoo).text("línea"_cp).integer(u.line);
-    lines.push_back(out.line() + "  " + u.reason);
-  }
+  for (const UnusedLine& u : season.candidates.unused) lines.push_back(lists::unused_row(u));
   return lines;
-}
-
-std::string with_comma(std::string text) {
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
 }
 
 // The merit as it was read: the shortest spelling that reads back as it.
 std::string merit_as_read(double merit) {
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, merit, std::chars_format::fixed).ptr;
-  return with_comma(std::string(buffer, end));
+  return herd::with_decimal_comma(std::string(buffer, end));
 }
 
 }  // namespace
@@ -200,7 +192,7 @@ std::string decimal(double x, int decimals) {
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
   std::string text(buffer, end);
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return with_comma(text);
+  return herd::with_decimal_comma(text);
 }
 
 std::string percent(double fraction) {
@@ -325,17 +317,11 @@ std::vector<std::string> mating_list_lines(const SeasonContributions& season, co
   for (int g : {kSows, kBoars}) {
     for (std::size_t i = 0; i < season.rows.size(); ++i) {
       if (season.group[i] != g || season.whole[i] == 0) continue;
-      herd::RecordWriter out(kMatingListLine);
-      out.text(table[season.rows[i]].tattoo).integer(season.whole[i]);
-      lines.push_back(out.line());
+      lines.push_back(
+          lists::mating_list_line(table[season.rows[i]].tattoo, static_cast<std::int32_t>(season.whole[i])));
     }
   }
   return lines;
-}
-
-std::string unused_notice(const UnusedLine& unused) {
-  return " contribuciones.txt, línea "_cp + std::to_string(unused.line) + ": " + unused.tattoo + " " + unused.reason +
-         "; no se usa.";
 }
 
 }  // namespace contribuciones

@@ -24,8 +24,8 @@
 // every candidate by code: tattoo and crotal without trailing blanks, M or F,
 // c with 12 decimals, litters, merit (as read).
 //
-// cubriciones.txt: (A11,4X,I4), each sow with litters and her litters, then
-// each boar with litters and his, in code order: the layout cubriciones reads.
+// cubriciones.txt: each sow with litters and her litters, then each boar with
+// litters and his, in code order, as lists/mating_list.h writes them.
 #pragma once
 
 #include <string>
@@ -45,8 +45,6 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
 std::vector<std::string> csv_lines(const SeasonContributions& season, const kinship::AnimalTable& table);
 std::vector<std::string> mating_list_lines(const SeasonContributions& season, const kinship::AnimalTable& table);
 
-// The screen line for a line of contribuciones.txt that is not used.
-std::string unused_notice(const UnusedLine& unused);
 // What was asked: the least coancestry, or the greatest merit at a rate.
 std::string goal_line(const SeasonContributions& season);
 // The rate as a percentage with a decimal comma, two decimals or as many

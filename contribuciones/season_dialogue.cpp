@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 
@@ -20,12 +21,6 @@ constexpr std::size_t kMostDigits = 12;
 constexpr long long kMostSeasonLitters = 1000000;
 constexpr std::size_t kThousands = 3;  // digits between two thousands points
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The text without `word` at its end (letter case aside) and the blanks before it.
@@ -36,7 +31,7 @@ std::string_view without_word_at_end(std::string_view text, std::string_view wor
     const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
     if (c != word[i]) return text;
   }
-  return trimmed(text.substr(0, text.size() - word.size()));
+  return herd::trimmed_view(text.substr(0, text.size() - word.size()));
 }
 
 // A reply as read; nothing for one too long to be a number. The end of the
@@ -58,7 +53,7 @@ std::optional<std::string> next_reply(herd::Console& console) {
 std::string shown(const std::optional<std::string>& reply) {
   if (!reply) return "(una respuesta demasiado larga)";
   std::string quoted(1, '"');
-  quoted.append(trimmed(*reply));
+  quoted.append(herd::trimmed_view(*reply));
   quoted += '"';
   return quoted;
 }
@@ -66,8 +61,8 @@ std::string shown(const std::optional<std::string>& reply) {
 }  // namespace
 
 std::optional<long long> typed_litters(const std::string& reply) {
-  std::string_view text = without_word_at_end(trimmed(reply), "camadas");
-  if (text.size() == trimmed(reply).size()) text = without_word_at_end(text, "camada");
+  std::string_view text = without_word_at_end(herd::trimmed_view(reply), "camadas");
+  if (text.size() == herd::trimmed_view(reply).size()) text = without_word_at_end(text, "camada");
   std::string digits;
   std::size_t group = 0;  // digits since the last thousands point
   bool grouped = false;
@@ -89,8 +84,8 @@ std::optional<long long> typed_litters(const std::string& reply) {
 }
 
 std::optional<double> typed_percent(const std::string& reply) {
-  std::string_view text = trimmed(reply);
-  if (!text.empty() && text.back() == '%') text = trimmed(text.substr(0, text.size() - 1));
+  std::string_view text = herd::trimmed_view(reply);
+  if (!text.empty() && text.back() == '%') text = herd::trimmed_view(text.substr(0, text.size() - 1));
   if (text.empty() || text.size() > kMostDigits) return std::nullopt;
   std::string number(text);
   bool point = false;
@@ -121,7 +116,7 @@ long long ask_litters(herd::Console& console, long long suggested, long long mos
   for (;;) {
     console.say("Camadas de la temporada (Intro: " + std::to_string(suggested) + ") ?");
     const std::optional<std::string> reply = next_reply(console);
-    if (reply && trimmed(*reply).empty()) return suggested;
+    if (reply && herd::trimmed_view(*reply).empty()) return suggested;
     const std::optional<long long> value = reply ? typed_litters(*reply) : std::nullopt;
     if (value && *value >= 1 && *value <= most) return *value;
     if (value) {
@@ -137,7 +132,7 @@ double ask_rate(herd::Console& console) {
   for (;;) {
     console.say("Aumento de consanguinidad por generación, en % (Intro: 1) ?"_cp);
     const std::optional<std::string> reply = next_reply(console);
-    if (reply && trimmed(*reply).empty()) return kDefaultRatePercent / 100.0;
+    if (reply && herd::trimmed_view(*reply).empty()) return kDefaultRatePercent / 100.0;
     const std::optional<double> value = reply ? typed_percent(*reply) : std::nullopt;
     if (value && *value < 100.0) return *value / 100.0;
     if (value) {

@@ -11,6 +11,7 @@
 #include "common/input_file.h"
 #include "common/output_file.h"
 #include "common/report_sink.h"
+#include "cubriciones/list_currency.h"
 #include "cubriciones/participants.h"
 #include "cubriciones/plan_report.h"
 #include "cubriciones/season_plan.h"
@@ -40,7 +41,9 @@ void run(herd::Console& console) {
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
 
   Participants participants = list ? listed(table, *list, console) : all_active(table);
-  for (const UnusedLine& unused : participants.unused) console.line(unused_notice(unused));
+  participants.older_than_pedigree = list && list_older_than_pedigree();
+  for (const UnusedLine& unused : participants.unused) console.line(lists::unused_notice(kListFileName, unused));
+  for (const std::string& line : list_currency_lines(participants, table)) console.line(line);
   if (participants.every_sow || participants.every_boar) console.line(who_takes_part(participants));
   const auto sows = static_cast<long long>(participants.sows.size());
   const auto boars = static_cast<long long>(participants.boars.size());

@@ -1,14 +1,10 @@
 #include "cubriciones/participants.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
-#include <unordered_map>
+#include <string>
 
-#include "common/code_page_text.h"
-#include "common/file_names.h"
-#include "cubriciones/list_line.h"
-#include "common/record_limit.h"
+#include "kinship/tattoo_index.h"
+#include "lists/staff_list.h"
 
 namespace cubriciones {
 
@@ -38,18 +34,13 @@ void every_active_boar(const kinship::AnimalTable& table, Participants& p) {
   for (Participant& b : p.boars) b.number = std::max<std::int32_t>(p.default_limit, 1);
 }
 
-// Why a line that reads is not used (row 0: no animal of genea.dat has the
-// tattoo); empty when it is used.
-std::string why_not_used(const kinship::AnimalTable& table, int row, std::int32_t number,
-                         const std::map<int, long>& listed_rows) {
-  if (number < 0) return "número negativo"_cp;
-  if (row == 0) return "no está en genea.dat"_cp;
-  if (!table[row].active()) return "no está activo"_cp;
-  if (!table[row].active_female() && !table[row].active_male()) return "sin sexo M o F";
-  if (auto earlier = listed_rows.find(row); earlier != listed_rows.end()) {
-    return "repetido (vale la línea "_cp + std::to_string(earlier->second) + ")";
+// The active animals of a group the list names that it does not name: with
+// every sow (boar) taking part, none of that group.
+void left_out_by_the_list(const kinship::AnimalTable& table, const std::vector<bool>& named, Participants& p) {
+  for (int row = 1; row <= table.animal_count(); ++row) {
+    const bool in_group = (table[row].active_female() && !p.every_sow) || (table[row].active_male() && !p.every_boar);
+    if (in_group && !named[static_cast<std::size_t>(row)]) p.left_out.push_back(row);
   }
-  return {};
 }
 
 }  // namespace
@@ -62,40 +53,30 @@ Participants all_active(const kinship::AnimalTable& table) {
 }
 
 Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, herd::Console& console) {
-  // Of two rows with one tattoo the later one is found, as at every prompt.
-  std::unordered_map<std::string, int> row_of;
-  for (int row = 1; row <= table.animal_count(); ++row) row_of[table[row].tattoo] = row;
-
   Participants p;
   p.from_list = true;
+  lists::ListRules rules;
+  rules.fields = [&](const lists::ListLine& in) {
+    const lists::WholeNumber number = lists::mating_list_number(in);
+    if (!number.reason.empty()) return number.reason;
+    return number.value < 0 ? lists::reason::negative() : std::string();
+  };
+  rules.animal = [&](int row) { return lists::why_not_breeding(table, row); };
+  rules.use = [&](const lists::ListedAnimal& in) {
+    const std::int32_t number = lists::mating_list_number(in.as_written).value;
+    if (number != 0) (table[in.row].active_female() ? p.sows : p.boars).push_back({in.row, number});
+  };
+  lists::ListReading reading =
+      lists::read_staff_list(list, kinship::TattooIndex(table), table.animal_count(), console, rules);
+  p.unused = std::move(reading.unused);
+
   bool names_a_sow = false;
   bool names_a_boar = false;
-  std::map<int, long> listed_rows;
-  long line = 0;
-  auto take = [&](std::string_view text) {
-    ++line;
-    ListLine in = read_list_line(text);
-    if (in.kind == ListLine::Kind::blank) return;
-    const auto found = row_of.find(in.tattoo);
-    const int row = found == row_of.end() ? 0 : found->second;
-    if (row != 0 && table[row].active_female()) names_a_sow = true;
-    if (row != 0 && table[row].active_male()) names_a_boar = true;
-    if (in.kind == ListLine::Kind::entry && in.number == 0) return;
-    std::string reason =
-        in.kind == ListLine::Kind::unreadable ? std::move(in.reason) : why_not_used(table, row, in.number, listed_rows);
-    if (!reason.empty()) {
-      p.unused.push_back({line, std::move(in.tattoo), std::move(reason)});
-      return;
-    }
-    listed_rows[row] = line;
-    (table[row].active_female() ? p.sows : p.boars).push_back({row, in.number});
-  };
-  herd::read_up_to_limit(list, console, [&] {
-    std::string_view text;
-    if (!list.next_line(text)) return false;
-    for (std::string_view piece : split_at_carriage_returns(text)) take(piece);
-    return true;
-  });
+  for (int row = 1; row <= table.animal_count(); ++row) {
+    if (!reading.named[static_cast<std::size_t>(row)]) continue;
+    names_a_sow = names_a_sow || table[row].active_female();
+    names_a_boar = names_a_boar || table[row].active_male();
+  }
   if (!names_a_sow) {
     p.every_sow = true;
     p.sows = active_sows(table);
@@ -107,6 +88,7 @@ Participants listed(const kinship::AnimalTable& table, herd::InputFile& list, he
     every_active_boar(table, p);
   }
   by_row(p.boars);
+  left_out_by_the_list(table, reading.named, p);
   return p;
 }
 

@@ -10,6 +10,8 @@
 #include "common/record_format.h"
 #include "common/record_writer.h"
 #include "common/summary_line.h"
+#include "cubriciones/list_currency.h"
+#include "lists/unused_line.h"
 
 namespace cubriciones {
 
@@ -20,7 +22,6 @@ inline constexpr herd::RecordFormat kMatingRow{"(1X,A11,2X,A6,4X,A11,2X,A6,F12.6
 inline constexpr herd::RecordFormat kBoarRow{"(1X,A11,I12,I10,F12.6)"};
 inline constexpr herd::RecordFormat kBoarRowUnused{"(1X,A11,I12,I10,A12)"};
 inline constexpr herd::RecordFormat kShortSowRow{"(1X,A11,2X,A6,I10,I14)"};
-inline constexpr herd::RecordFormat kUnusedRow{"(1X,A11,A8,I6)"};
 
 // A heading whose words start at the given columns (from 1).
 std::string heading(std::initializer_list<std::pair<int, std::string_view>> words) {
@@ -91,19 +92,13 @@ std::vector<std::string> short_sow_section(const SeasonPlan& plan, const kinship
   return lines;
 }
 
-std::string unused_row(const UnusedLine& u) {
-  herd::RecordWriter out(kUnusedRow);
-  out.text(u.tattoo).text("línea"_cp).integer(u.line);
-  return out.line() + "  " + u.reason;
-}
-
 std::vector<std::string> unused_section(const SeasonPlan& plan) {
   std::vector<std::string> lines = {free_text("Líneas de cubriciones.txt que no se usan"_cp)};
   if (plan.participants.unused.empty()) {
     lines.push_back(free_text("(ninguna)"));
     return lines;
   }
-  for (const UnusedLine& u : plan.participants.unused) lines.push_back(unused_row(u));
+  for (const UnusedLine& u : plan.participants.unused) lines.push_back(lists::unused_row(u));
   return lines;
 }
 
@@ -173,6 +168,9 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::Ani
   if (plan.participants.from_list) {
     lines.push_back(free_text(" "));
     append(unused_section(plan));
+    const std::vector<std::string> currency = list_currency_lines(plan.participants, table);
+    if (!currency.empty()) lines.push_back(free_text(" "));
+    append(currency);
   }
   return lines;
 }
@@ -191,11 +189,6 @@ std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::Animal
                         .str());
   }
   return lines;
-}
-
-std::string unused_notice(const UnusedLine& unused) {
-  return " cubriciones.txt, línea "_cp + std::to_string(unused.line) + ": " + unused.tattoo + " " + unused.reason +
-         "; no se usa.";
 }
 
 }  // namespace cubriciones

@@ -12,7 +12,8 @@
 //     (1X,A11,I12,I10,F12.6)  tattoo, sows planned, his limit, mean fxy;
 //   the sows left short of their matings:
 //     (1X,A11,2X,A6,I10,I14)  tattoo, crotal, matings asked, planned;
-//   with cubriciones.txt, its lines that were not used: tattoo, line, why.
+//   with cubriciones.txt, its lines that were not used (lists/unused_line.h),
+//   and whether it is current (list_currency.h).
 //
 // cubriciones.csv (common/csv_line.h): a header line, then one line per
 // planned mating in the same order, fields separated by ";", tattoos and
@@ -38,8 +39,5 @@ std::vector<std::string> csv_lines(const SeasonPlan& plan, const kinship::Animal
 
 // Who takes part, as the report's first line says it (free-form).
 std::string who_takes_part(const Participants& participants);
-
-// The screen line for a line of cubriciones.txt that is not used.
-std::string unused_notice(const UnusedLine& unused);
 
 }  // namespace cubriciones

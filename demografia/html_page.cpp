@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/blanks.h"
+#include "common/spanish_numbers.h"
 #include "common/utf8_screen.h"
 #include "common/version.h"
 #include "demografia/report.h"
@@ -62,17 +64,8 @@ constexpr std::string_view kHead[] = {
 
 std::string utf8(std::string_view report_text) { return herd::windows_1252_to_utf8(report_text); }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string shown(std::string_view report_value) {
-  std::string value = trimmed(report_value);
-  std::replace(value.begin(), value.end(), '.', ',');
-  return value;
+  return herd::with_decimal_comma(herd::without_surrounding_blanks(report_value));
 }
 
 void append(std::vector<std::string>& page, const std::vector<std::string>& lines) {
@@ -134,7 +127,7 @@ void summary_table(std::vector<std::string>& page, const DemographicSummary& s) 
   page.push_back("<table id=\"resumen\">");
   page.push_back("<tr><th>Cifra</th><th class=\"cifra\">Valor</th><th>Cómo se lee</th></tr>");
   for (const std::string& line : summary_lines(s)) {
-    const std::string label = utf8(trimmed(std::string_view(line).substr(0, 45)));
+    const std::string label = utf8(herd::without_surrounding_blanks(std::string_view(line).substr(0, 45)));
     page.push_back("<tr><td>" + escaped(label) + "</td><td class=\"cifra\">" +
                    escaped(shown(std::string_view(line).substr(45))) + "</td><td class=\"lectura\">" +
                    escaped(reading_of(label)) + "</td></tr>");
@@ -214,7 +207,7 @@ SvgChart equivalent_generations(const DemographicSummary& s) {
 
 std::string ancestor_name(const AncestorRow& row) {
   if (row.parent_of.empty()) return utf8(row.tattoo);
-  return "desconocido (" + std::string(row.parent_of) + " " + utf8(trimmed(row.offspring_tattoo)) + ")";
+  return "desconocido (" + std::string(row.parent_of) + " " + utf8(herd::without_surrounding_blanks(row.offspring_tattoo)) + ")";
 }
 
 SvgChart ancestors(const DemographicSummary& s) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/html_text.h"
+#include "common/spanish_numbers.h"
 
 namespace demografia {
 
@@ -35,9 +36,7 @@ std::string svg_number(double value, int decimals) {
 }
 
 std::string spanish_number(double value, int decimals) {
-  std::string text = svg_number(value, decimals);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
+  return herd::with_decimal_comma(svg_number(value, decimals));
 }
 
 std::string escaped(std::string_view utf8) { return herd::html_escaped(utf8); }

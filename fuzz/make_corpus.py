@@ -28,6 +28,7 @@ LINE_TARGET_FILES = {
     "text_pedigree_line_fuzzer": ("genea.txt", "geneaord.txt"),
     "coded_pedigree_line_fuzzer": ("genea.dat",),
     "farrowing_line_fuzzer": ("partos.txt",),
+    "staff_list_line_fuzzer": ("contribuciones.txt", "cubriciones.txt", "certificados.txt"),
 }
 
 

@@ -9,11 +9,11 @@
 
 #include "common/child_process.h"
 #include "common/code_page_text.h"
+#include "common/exit_status.h"
 #include "common/file_names.h"
 #include "common/free_line.h"
 #include "common/output_set.h"
 #include "common/platform.h"
-#include "common/program_run.h"
 #include "common/version.h"
 #include "libro/empty_inputs.h"
 #include "libro/historico.h"

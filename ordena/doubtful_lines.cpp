@@ -1,6 +1,8 @@
 #include "ordena/doubtful_lines.h"
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
+#include "common/spanish_numbers.h"
 
 namespace ordena {
 namespace {
@@ -12,18 +14,6 @@ bool date_exists(std::int64_t day, std::int64_t month, std::int64_t year) {
   if (month < 1 || month > 12 || day < 1) return false;
   std::int64_t last = kDays[month - 1] + (month == 2 && is_leap(year) ? 1 : 0);
   return day <= last;
-}
-
-// A year of 1 to 99 as two digits: 5 is "05".
-std::string two_digits(std::int64_t year) {
-  std::string digits = std::to_string(year);
-  if (digits.size() < 2) digits.insert(digits.begin(), '0');
-  return digits;
-}
-
-std::string without_trailing_blanks(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
 void add(std::string& reasons, std::string_view reason) {
@@ -48,7 +38,7 @@ std::string doubtful_line_reasons(std::string_view line, const pedigree::TextPed
   } else if (record.birth_year > 0 && record.birth_year < 100) {
     add(reasons, "el año de nacimiento "_cp + std::to_string(record.birth_year) +
                      " tiene dos cifras: se toma como el año "_cp + std::to_string(record.birth_year) + ", no como 19" +
-                     two_digits(record.birth_year) + " o 20" + two_digits(record.birth_year));
+                     herd::two_digits(record.birth_year) + " o 20" + herd::two_digits(record.birth_year));
   }
   if (!date_exists(record.birth_day, record.birth_month, record.birth_year)) {
     add(reasons, "la fecha de nacimiento " + std::to_string(record.birth_day) + "/" +
@@ -63,7 +53,7 @@ void DoubtfulLines::check(std::string_view line, long line_number, const pedigre
   std::string reasons = doubtful_line_reasons(line, record);
   if (reasons.empty()) return;
   if (++found_ > kNamedLines) return;
-  std::string tattoo = without_trailing_blanks(record.tattoo);
+  std::string tattoo = herd::without_trailing_blanks(record.tattoo);
   console.notice("Aviso: " + file_name_ + ", línea "_cp + std::to_string(line_number) +
                  (tattoo.empty() ? std::string(" (tatuaje en blanco)") : " (tatuaje " + tattoo + ")") + ": " + reasons +
                  ".");

@@ -129,9 +129,20 @@ def main(build):
     # that is not in genea.dat, a blank line, 9 again and the left-out 8.
     listing = crlf([tattoo(9), tattoo(1) + "   any note", tattoo(99), "", tattoo(9), tattoo(8)])
     case(build, "listed_animals", dict(herd, **{"CERTIFICADOS.TXT": listing}), 0, csv=[CERT[9], CERT[1]],
-         screen_has=[" Sin certificado: línea 3 de certificados.txt, ES000000099: no está en genea.dat",
-                     " Sin certificado: línea 5 de certificados.txt, ES000000009: repetido (vale la línea 1)",
-                     " Sin certificado: línea 6 de certificados.txt, ES000000008: no está en genea.dat",
+         screen_has=[" certificados.txt, línea 3: ES000000099 no está en genea.dat; no se usa.",
+                     " certificados.txt, línea 5: ES000000009 repetido (vale la línea 1); no se usa.",
+                     " certificados.txt, línea 6: ES000000008 no está en genea.dat; no se usa.",
+                     " Certificados de los animales de certificados.txt = 2"])
+
+    # The list read as every staff list: a line of headings (reported), the
+    # plan's cubriciones.txt lines and a spreadsheet's "TATUAJE;1" (what
+    # follows the tattoo is passed over), lines ended by a carriage return
+    # alone, and a tattoo that goes on past column 11 (not used: it was
+    # taken for its first 11 characters).
+    listing = ("Tatuaje;Camadas\r%s       1\r%s;1\r%s1\r" % (tattoo(9), tattoo(4), tattoo(5))).encode("latin-1")
+    case(build, "list_read_as_every_list", dict(herd, **{"certificados.txt": listing}), 0, csv=[CERT[9], CERT[4]],
+         screen_has=[" certificados.txt, línea 1: Tatuaje     línea de títulos, no un animal; no se usa.",
+                     " certificados.txt, línea 4: ES000000005 tatuaje de más de 11 caracteres; no se usa.",
                      " Certificados de los animales de certificados.txt = 2"])
 
     # Without geneaord.txt: the birth years of genea.dat.

@@ -120,6 +120,15 @@ def main():
          summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
          plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)])
 
+    # One boar and one sow that contribuciones.txt lets have 20000 litters, K =
+    # 10000: each has all of them, c = 1/2 each, C = (1/4 + 1/4) / 2. In
+    # cubriciones.txt the 10000 takes the columns it needs from column 16
+    # (never "****"), and cubriciones reads it back.
+    one_pair = crlf([coded(1, 0, 0, 2018, 1, "M", tattoo(1)), coded(2, 0, 0, 2018, 1, "F", tattoo(2))])
+    case(build, "litters_past_9999", {"genea.dat": one_pair, "contribuciones.txt": crlf([tattoo(2) + " 20000"])},
+         b"10000\n\n", 0, summary(1, 1, 10000, 0.25, 0.25, 0.0, 0.25, 1, 1, 10000),
+         plan=[(tattoo(2), 10000), (tattoo(1), 10000)])
+
     # The same herd with K = 1 typed after a K out of range (3 > 2 sows): each
     # boar and each sow 1/4, r = 1/2 each: the litter goes to the lower code of
     # each sex (rounding ties). Rounded plan c = (1/2, 0, 1/2, 0): C = 0.25.
@@ -205,7 +214,7 @@ def main():
                    "",                                  # 3 blank: passed over
                    "%-11s  -2" % tattoo(3),            # 4 negative
                    "%-11s  x" % tattoo(5),             # 5 does not read
-                   "%s1  2" % tattoo(5),               # 6 no blank after the tattoo
+                   "%s1  2" % tattoo(5),               # 6 the tattoo goes on past column 11
                    "%-11s  2 1.5 7" % tattoo(5),       # 7 too many numbers
                    "%-11s  2 1..5" % tattoo(5),        # 8 merit does not read
                    "ES0", # 9 short line
@@ -216,10 +225,22 @@ def main():
     odd = family + crlf([coded(8, 0, 0, 2018, 1, " ", tattoo(8))])
     case(build, "list_faults", {"genea.dat": odd, "contribuciones.txt": faults}, b"\n\n", 0,
          screen_has=["línea 1: ES000000099 no está en genea.dat", "línea 2: ES000000001 no está activo",
-                     "línea 4: ES000000003 número de camadas negativo", "línea 5:", "línea 6:",
-                     "línea 7:", "línea 8:", "línea 9:", "línea 11: ES000000005 repetido (vale la línea 10)",
+                     "línea 4: ES000000003 número negativo", 'línea 5: ES000000005 número no válido: "x"',
+                     "línea 6: ES000000005 tatuaje de más de 11 caracteres",
+                     'línea 7: ES000000005 texto detrás del mérito: "7"',
+                     'línea 8: ES000000005 mérito no válido: "1..5"', "línea 9: ES0         sin número",
+                     "línea 11: ES000000005 repetido (vale la línea 10)",
                      "línea 13: ES000000008 sin sexo M o F", "Candidatos: 3 verracos y 1 cerdas"],
-         res_has=["no se lee", count("Camadas de la temporada (K)", 1)])
+         res_has=["sin número", count("Camadas de la temporada (K)", 1)])
+
+    # contribuciones.txt exported from a spreadsheet, as every staff list is
+    # read: a line of headings (reported, not an animal), "TATUAJE;CAMADAS;MÉRITO"
+    # with a decimal comma, a tab, and the lines of a carriage return alone.
+    # The merits are those of merits_at_one_percent: the same optimum.
+    sheet = ("Tatuaje;Camadas;Mérito\r%s;2;2,0\r%s\t2\r" % (tattoo(1), tattoo(2))).encode("latin-1")
+    case(build, "list_from_a_spreadsheet", {"genea.dat": pairs, "contribuciones.txt": sheet}, b"\n\n\n", 0,
+         summary(2, 2, 2, 0.125, 0.13375, 0.01, 0.125, 2, 2, 1, ceiling=0.13375, merit=2 * c1),
+         screen_has=["contribuciones.txt, línea 1: Tatuaje     línea de títulos, no un animal; no se usa."])
 
     # No sow among the candidates: no plan, nothing asked; every figure undefined.
     boars_only = crlf([coded(1, 0, 0, 2018, 1, "M", tattoo(1)), coded(2, 0, 0, 2018, 0, "F", tattoo(2))])
@@ -233,6 +254,12 @@ def main():
          summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1))
 
     # (the run above kept the earlier list: checked in its expected files)
+    # A cubriciones.txt made by hand (not in the plan's columns) is replaced
+    # too, and the screen says so.
+    case(build, "hand_made_list_replaced", {"genea.dat": pairs, "cubriciones.txt": b"ES000000003 2\r\n"}, b"\n\n", 0,
+         summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
+         screen_has=[" cubriciones.txt no era la lista de un plan (estaba hecha o cambiada a mano): queda en "
+                     "cubriciones_anterior.txt y la sustituye la de este plan."])
     # The keyboard ends where the litters are asked: a fatal keyboard error, the
     # earlier outputs as they were.
     case(build, "keyboard_ends_at_the_litters", {"genea.dat": pairs, "contribuciones.res": b"earlier\r\n"}, b"", 16)

@@ -72,10 +72,16 @@ def unused_row(n, line, why):
     return " %s   línea%6d  %s" % (tattoo(n), line, why)
 
 
-def run(build, inputs, stdin=b"\n", args=()):
+INPUT_TIME = 1767225600  # as tests/e2e/run_cases.py dates the inputs
+DAY = 86400
+
+
+def run(build, inputs, stdin=b"\n", args=(), older=()):
     folder = tempfile.mkdtemp(prefix="cub-")
     for name, data in inputs.items():
         open(os.path.join(folder, name), "wb").write(data)
+        stamp = INPUT_TIME - (DAY if name in older else 0)
+        os.utime(os.path.join(folder, name), (stamp, stamp))
     exe = os.path.join(build, "cubriciones", "cubriciones")
     p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
     files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
@@ -83,8 +89,9 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_holds=()):
-    p, files = run(build, inputs, args=args)
+def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_holds=(),
+         older=()):
+    p, files = run(build, inputs, args=args, older=older)
     assert p.returncode == status, (name, p.returncode, p.stderr)
     screen = p.stdout.decode("latin-1").split("\n")
     res = files.get("cubriciones.res", b"").decode("latin-1").split("\r\n")
@@ -108,6 +115,8 @@ def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="
     open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
     if args:
         open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
+    if older:
+        open(os.path.join(d, "input_older"), "w").write("".join(n + "\n" for n in older))
     open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
     for fn, data in files.items():
@@ -227,6 +236,32 @@ def main(build):
     listing = crlf([tattoo(6) + "    1", tattoo(7) + "    1", tattoo(4) + "    1"])
     case(build, "more_sows_than_places", {"genea.dat": genea, "CUBRICIONES.TXT": listing}, 0,
          screen_has=s, res_has=s + [mating_row(6, 4, 0.125, "     --    ")])
+
+    # Lines read as in every staff list: a line of headings (reported, not an
+    # animal), a tattoo with 0 that no animal has (reported: 0 leaves out only
+    # an animal of genea.dat), a tattoo that goes on past column 11, a second
+    # field after ";" (text after the number), a sow named twice with 0 then 1
+    # (the first line counts). A, X and Y as every_active_animal with B out.
+    listing = crlf(["Tatuaje;Cubriciones", tattoo(6) + ";1", tattoo(99) + "    0", tattoo(7) + "1",
+                    tattoo(4) + ";1;2", tattoo(7) + "    0", tattoo(7) + "    1", tattoo(4) + "    1",
+                    tattoo(5) + "    1"])
+    s = summary([1, 1, 2, 1, 0], [0.0, 0.0, 0.0625, 0.0])
+    case(build, "list_lines_read_as_every_list", {"genea.dat": genea, "cubriciones.txt": listing}, 0,
+         screen_has=s + [" cubriciones.txt, línea 1: Tatuaje     línea de títulos, no un animal; no se usa.",
+                         unused(99, 3, "no está en genea.dat"), unused(7, 4, "tatuaje de más de 11 caracteres"),
+                         unused(4, 5, 'texto detrás del número: "2"'), unused(7, 7, "repetido (vale la línea 6)")],
+         res_has=s + [mating_row(6, 5, 0.0, "     +++   ")])
+
+    # A list written before genea.dat was last made (last season's) that
+    # leaves out an active sow (B) and a boar (Y): the screen and the report
+    # say both and name the two.
+    said = [" cubriciones.txt es anterior a genea.dat: puede ser la lista de otra temporada; revísela.",
+            " cubriciones.txt no nombra 2 animales activos de genea.dat (no entran en el plan):",
+            " ES000000005 ES000000007"]
+    s = summary([1, 1, 1, 1, 0], [0.125, 0.125, 0.125, 0.125])
+    case(build, "list_older_than_the_pedigree",
+         {"genea.dat": genea, "cubriciones.txt": crlf([tattoo(6) + "    1", tattoo(4) + "    1"])}, 0,
+         screen_has=s + said, res_has=s + said, older=("cubriciones.txt",))
 
     # No active boar: nothing can be planned and no figure is defined.
     no_boar = crlf([l if " M " not in l else l[:26] + "0" + l[27:] for l in herd()])

@@ -11,12 +11,18 @@ expected/ with status (the exit status), stdout.bin (the screen), files/ (every
 file left in the working folder after the run) and, when present, unchecked (the
 names, one a line, of files that must be left but whose bytes other tests check) and
 stderr_holds (lines, each of which the error stream must hold somewhere).
+Every input file is dated at one fixed time, so that no program finds one
+older than another by the order of copying; the names in input_older (one a
+line, when present) are dated a day earlier, as last season's list would be.
 The program runs in a fresh temporary folder; exit status, standard output and every file must be equal.
 Standard error is not compared, beyond the lines of stderr_holds. Ends with "N passed, M failed". A folder that
 holds the cases of several programs (named PROGRAM-N, each with a case.json)
 runs only those of --program.
 """
 import argparse, os, shutil, subprocess, sys, tempfile
+
+INPUT_TIME = 1767225600  # 2026-01-01 00:00 UTC
+DAY = 86400
 
 
 def files_of(folder):
@@ -52,6 +58,12 @@ def run_case(case, exe, args):
                     shutil.copytree(src, os.path.join(folder, name))
                 else:
                     shutil.copyfile(src, os.path.join(folder, name))
+            older = read(os.path.join(case, "input_older")).decode("latin-1").split()
+            for name in os.listdir(folder):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    stamp = INPUT_TIME - (DAY if name in older else 0)
+                    os.utime(path, (stamp, stamp))
         stdin = read(os.path.join(case, "stdin.bin"))
         arguments = read(os.path.join(case, "args")).decode("latin-1").splitlines()
         try:

@@ -290,6 +290,11 @@ def certificados_cases():
     out = [Case("certificados", "matching geneaord.txt and certificados.txt",
                 {"genea.dat": genea, "geneaord.txt": sorted_list, "certificados.txt": lines([b"ES000000003"] * 3)},
                 status=0, check=output_contains("certificados.csv", b"ES000000003;\"=\"\"000003\"\"\";Hembra;01/01/2001")),
+           # CR alone at the end of every line, and a first line of headings: read as every list.
+           Case("certificados", "certificados.txt with headings and CR-only line endings",
+                {"genea.dat": genea, "geneaord.txt": sorted_list,
+                 "certificados.txt": lines([b"Tatuaje", b"ES000000003", b"ES000000004"], b"\r")},
+                status=0, check=output_contains("certificados.csv", b"ES000000004;")),
            Case("certificados", "NUL byte in a tattoo", {"genea.dat": lines(sample("certificados")[:-1] + [bytes(nul_tattoo)])},
                 status=0, check=output_contains("certificados.csv", bytes(nul_tattoo[30:41]))),
            Case("certificados", "6000-line geneaord.txt and certificados.txt",
@@ -366,6 +371,11 @@ def contribuciones_cases():
            Case("contribuciones", "contribuciones.txt with a 1 MB line",
                 dict(pedigree, **{"contribuciones.txt": lines(listed + [b"ES000000002  1" + b" " * (1 << 20) + b"x"])}),
                 keyboard=b"\n\n\n", status=0),
+           # CR alone at the end of every line, and a first line of headings: read as every list.
+           Case("contribuciones", "contribuciones.txt with headings and CR-only line endings",
+                dict(pedigree, **{"contribuciones.txt": lines([b"Tatuaje;Camadas;M\xe9rito"] + listed, b"\r")}),
+                keyboard=b"\n\n\n", status=0,
+                check=output_contains("contribuciones.res", "línea     1  línea de títulos".encode("cp1252"))),
            Case("contribuciones", "6000-line contribuciones.txt",
                 dict(pedigree, **{"contribuciones.txt": lines([b"ES000000001  1"] * 6000)}), status=0,
                 notice=("5000", "contribuciones.txt")),
