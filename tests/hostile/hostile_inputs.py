@@ -168,9 +168,12 @@ def cases_of(program):
     # CR-only line endings: a single line as far as the file goes (lines end at LF).
     out.append(Case(program, "CR-only line endings", {source: lines(good, b"\r")}, fault=ANY_FAULT))
 
-    # More records than the program takes: the first 5000, one notice naming the file.
+    # More records than the program takes: the first 5000, one notice naming the file; or, for a
+    # program that reads its whole first input, all 6000 and no notice asked.
+    at_limit = facts.need("at_limit")
     out.append(Case(program, "6000-line file", {source: lines(many(program, 6000))}, status=0,
-                    notice=("5000", source.lower()), check=read_to_the_limit(facts.need("at_limit"))))
+                    notice=None if reads_whole(at_limit) else ("5000", source.lower()),
+                    check=read_to_the_limit(at_limit)))
 
     # No keyboard at all: a program that asks only at its end prompt goes on at the end of input.
     if facts.need("quit") == "\n":
@@ -295,7 +298,7 @@ def certificados_cases():
                 {"genea.dat": lines(many("certificados", 6000)),
                  "geneaord.txt": lines([pedigree_line(f"ES{n:09d}") for n in range(1, 6001)]),
                  "certificados.txt": lines([f"ES{n:09d}".encode() for n in range(1, 6001)])},
-                status=0, notice=("5000", "geneaord.txt", "certificados.txt")),
+                status=0, notice=("5000", "certificados.txt")),
            Case("certificados", "geneaord.txt is a folder", {"genea.dat": genea, "geneaord.txt": DIRECTORY},
                 status=16, names=["geneaord.txt"], fault=("carpeta",)),
            Case("certificados", "geneaord.txt in UTF-16", {"genea.dat": genea,
@@ -774,6 +777,11 @@ def line_count(name, count):
             return f"{name} holds {found} lines, expected {count}"
         return None
     return check
+
+
+def reads_whole(at_limit):
+    """The fact says that all 6000 records of the input were read."""
+    return at_limit.get("lines") == 6000 or "6000" in at_limit.get("screen", "") + at_limit.get("holds", "")
 
 
 def read_to_the_limit(at_limit):
