@@ -27,7 +27,7 @@ inline bool ends_lines_with_cr_alone(std::string_view line) {
 inline void notice_cr_only_lines(Console& console, const std::string& file_name, std::string_view what, long line = 1) {
   const std::string from = line == 1 ? std::string() : " a partir de la línea "_cp + std::to_string(line);
   const std::string read_as = line == 1 ? "se lee como una sola línea, y se toma un único registro en lugar de"_cp
-                                        : "esas líneas se leen como una sola, y se pierden registros de"_cp;
+                                        : "esas líneas se leen como una sola, y se toma un único registro en lugar de"_cp;
   console.notice("Aviso: las líneas del fichero "_cp + file_name + from +
                  " terminan solo con un retorno de carro (CR, el texto \"Macintosh\" de algunas hojas de"
                  " cálculo), no con CR LF: "_cp +

@@ -236,18 +236,37 @@ def widest_dates(program):
                 {PROGRAMS[program].first_input: lines(sample(program) + [widest])}, status=0)
 
 
+def cr_alone_after_cr_lf(program):
+    """Lines ending in CR LF, then lines ending in a carriage return alone: the notice names the
+    file and the first line with a carriage return alone."""
+    facts = PROGRAMS[program]
+    good = sample(program)
+    text = lines(good[:3]) + b"".join(line + b"\r" for line in good[3:] * 1000)
+    return Case(program, "CR LF lines, then CR-only lines", {facts.first_input: text}, status=0,
+                notice=("l\u00ednea 4", facts.first_input.lower()))
+
+
 def ordena_cases():
-    # A pause at the end of the keyboard goes on: the year-zero pause.
-    return [nul_in_identifier("ordena"), widest_dates("ordena"),
+    # A pause at the end of the keyboard goes on: the year-zero pause, wherever the line stands.
+    one_tattoo = [sample("ordena")[0]] * 100000
+    blank_sires = [b"ES%09d                   0              01/01/2010  1          F" % n for n in range(3000)]
+    return [nul_in_identifier("ordena"), widest_dates("ordena"), cr_alone_after_cr_lf("ordena"),
             Case("ordena", "keyboard ends at a pause", {"genea.txt": lines([b""] + sample("ordena"))},
-                 keyboard=b"", status=0)]
+                 keyboard=b"", status=0),
+            Case("ordena", "year 0 past line 5000", {"genea.txt": lines(many("ordena", 5500) + [b""])},
+                 keyboard=b"", status=0, check=screen_holds(b"julday: there is no year zero")),
+            Case("ordena", "100,000 lines of one tattoo", {"genea.txt": lines(one_tattoo)}, status=0,
+                 check=line_count("geneaord.txt", 100000)),
+            Case("ordena", "blank sire fields and 150,000 blank lines",
+                 {"genea.txt": lines(blank_sires + [b""] * 150000)}, keyboard=b"", status=0,
+                 check=line_count("geneaord.txt", 153000))]
 
 
 def prolificidad_cases():
     good = sample("prolificidad")
     # A real beyond single precision reads as infinity, not as a field error.
     heavy = [farrowing_line("C1", "T1", "B1", weaned="99.99") for _ in range(200)]
-    return [nul_in_identifier("prolificidad"),
+    return [nul_in_identifier("prolificidad"), cr_alone_after_cr_lf("prolificidad"),
             Case("prolificidad", "real too large for single precision",
                  {"partos.txt": lines(good + [farrowing_line("C9", "T9", "B9", weaned="9E+99")])},
                  status=0, check=output_contains("infopar.res", b"Inf")),
