@@ -253,7 +253,7 @@ std::string chosen_animals_notice(const ChosenAnimals& chosen, std::size_t room)
     text += animals(chosen.active_cut_short, "animal activo queda", "animales activos quedan") +
             " con la genealogía incompleta en este programa: su consanguinidad y sus parentescos salen aquí más"_cp
             " bajos de lo que son (vea en "_cp +
-            std::string(herd::kGuideAsStaffHaveIt) + " el apartado \"Más de 5000 animales\")."_cp;
+            std::string(herd::kGuideAsStaffHaveIt) + " el apartado \"Más de 5000 animales o partos\")."_cp;
   }
   return text;
 }
