@@ -439,7 +439,16 @@ def all_of(*checks):
 
 
 
-EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
+def recodifica_cases():
+    # Blank sire and dam fields on 20,000 lines: 400 million pairs of a tattoo used as both, of
+    # which the report writes 100 and counts the rest.
+    blank_parents = [b"ES%09d                                   1/ 1/2010  1          F" % n for n in range(20000)]
+    return [widest_dates("recodifica"),
+            Case("recodifica", "blank sire and dam fields on 20,000 lines", {"geneaord.txt": lines(blank_parents)},
+                 status=0, check=output_contains("infogen.res", b" 399999900 parejas mas como las de arriba"))]
+
+
+EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": recodifica_cases,
                "apareamientos": lambda: apareamientos_cases() + [parents_after_offspring("apareamientos", "GENEA.DAT")],
                "prolificidad": prolificidad_cases, "contribuciones": contribuciones_cases,
                "cubriciones": cubriciones_cases, "certificados": certificados_cases}
