@@ -7,7 +7,6 @@
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
-#include "common/record_limit.h"
 #include "common/spanish_numbers.h"
 #include "pedigree/text_pedigree_record.h"
 
@@ -35,14 +34,9 @@ BirthDates years_only(const kinship::AnimalTable& table) {
   return dates;
 }
 
-BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted, herd::Console& console) {
+BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::InputFile& sorted, herd::Console& /*console*/) {
   std::vector<pedigree::TextPedigreeRecord> lines(1);
-  herd::read_up_to_limit(sorted, console, [&] {
-    auto record = pedigree::read_text_pedigree_record(sorted);
-    if (!record) return false;
-    lines.push_back(std::move(*record));
-    return true;
-  });
+  while (auto record = pedigree::read_text_pedigree_record(sorted)) lines.push_back(std::move(*record));
 
   const std::string genea = "genea.dat";
   BirthDates dates(static_cast<std::size_t>(table.animal_count()) + 1);

@@ -1,5 +1,5 @@
-// The mating program's pedigree: one row per record of genea.dat, numbered
-// from 1 in file order (at most herd::kMaxRecords rows).
+// The pedigree of the programs that read genea.dat: one row per record of
+// genea.dat, numbered from 1 in file order (the whole file).
 //
 // Parents are kept as row numbers. At load every sire and dam code is looked up
 // in the `code` column and replaced by the row of the animal with that code; a
@@ -60,10 +60,9 @@ class AnimalTable {
 // relationship matrix, filled row by row, takes such a parent as unknown.
 int parents_after_offspring(const AnimalTable& table);
 
-// Reads genea.dat (opened as "GENEA.DAT") into a table: the first herd::kMaxRecords
-// records, with one notice on the error stream when more follow, one when
-// parent codes name no loaded animal, and one when parents stand after their
-// offspring.
+// Reads genea.dat (opened as "GENEA.DAT") into a table: every record, with
+// one notice on the error stream when parent codes name no loaded animal, and
+// one when parents stand after their offspring.
 AnimalTable load_animal_table(herd::InputFile& file, herd::Console& console);
 
 }  // namespace kinship

@@ -213,13 +213,14 @@ void show_pedigree_problems(herd::Console& console) {
         " antes de continuar.");
     return;
   }
-  bool cut_short = show_animals_left_out(console);
+  bool missing_parents = show_missing_parents(console);
   if (found.count == 0) {
     if (show_when_no_animal_was_coded(console)) return;
-    if (cut_short) {
+    if (missing_parents) {
       console.say(
-          ">> infogen.res no señala ningún problema, pero hay animales activos con la genealogía incompleta"_cp
-          " (vea el aviso de arriba): sus consanguinidades y parentescos salen más bajos de lo que son."_cp);
+          ">> infogen.res no señala ningún problema, pero hay padres o madres que no son ningún animal de"_cp
+          " genea.txt (vea arriba): se toman como desconocidos. Corrija sus tatuajes en genea.txt y vuelva a"_cp
+          " elegir la opción 1."_cp);
       return;
     }
     console.say(">> infogen.res no señala ningún problema: puede continuar con los apareamientos."_cp);
@@ -257,6 +258,7 @@ void run_choice(herd::Console& console, const fs::path& programs_folder, Histori
     }
   }
   if (choice.programs.back() == "recodifica") show_pedigree_problems(console);
+  if (choice.programs.back() == "apareamientos") show_mating_program_notice(console);
 }
 
 }  // namespace

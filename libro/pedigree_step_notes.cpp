@@ -8,13 +8,11 @@
 
 #include "common/code_page_text.h"
 #include "common/guide_name.h"
-#include "common/day_number.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
 #include "common/input_file.h"
-#include "common/record_limit.h"
 #include "pedigree/birth_year_order.h"
-#include "pedigree/kept_animals.h"
+#include "pedigree/missing_parents.h"
 #include "pedigree/text_pedigree_record.h"
 
 namespace libro {
@@ -58,25 +56,30 @@ bool show_when_no_animal_was_coded(herd::Console& console) {
   return true;
 }
 
-bool show_animals_left_out(herd::Console& console) {
-  if (!exists(pedigree::kLeftOutFile)) return false;
-  std::vector<pedigree::DatedPedigreeRecord> listed;
+bool show_missing_parents(herd::Console& console) {
+  std::vector<pedigree::PedigreeNames> listed;
   try {
     herd::InputFile genea("genea.txt");
     while (auto record = pedigree::read_text_pedigree_record(genea)) {
-      std::int32_t day =
-          herd::day_number(static_cast<std::int32_t>(record->birth_month), static_cast<std::int32_t>(record->birth_day),
-                           static_cast<std::int32_t>(record->birth_year));
-      listed.push_back({std::move(*record), day});
+      listed.push_back({pedigree::tattoo_key(record->tattoo), pedigree::tattoo_key(record->sire),
+                        pedigree::tattoo_key(record->dam)});
     }
   } catch (const herd::FatalError&) {
     return false;  // ordena, which read it first, said what is wrong with it
   }
-  const auto room = static_cast<std::size_t>(herd::kMaxRecords);
-  if (listed.size() <= room) return false;
-  pedigree::KeptAnimals kept = pedigree::choose_kept_animals(listed, room);
-  console.say(">> " + pedigree::kept_animals_notice(kept, room));
-  return kept.active_cut_short > 0 || kept.active_left_out > 0;
+  std::vector<std::string> notices =
+      pedigree::missing_parent_notices("genea.txt", listed, pedigree::find_missing_parents(listed));
+  for (const std::string& notice : notices) console.say(">> " + notice);
+  return !notices.empty();
+}
+
+void show_mating_program_notice(herd::Console& console) {
+  std::ifstream results(herd::resolve_file_name("genea.res"), std::ios::binary);
+  std::string first;
+  if (!std::getline(results, first)) return;
+  if (!first.empty() && first.back() == '\r') first.pop_back();
+  if (first.rfind("AVISO: genea.dat tiene ", 0) != 0) return;
+  console.say(">> Aviso" + first.substr(std::string_view("AVISO").size()));
 }
 
 }  // namespace libro

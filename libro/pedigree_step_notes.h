@@ -1,7 +1,7 @@
 // What libro adds after the pedigree step (ordena, then recodifica) to the
 // problems infogen.res tells, from the files the step read and wrote: the
 // animal that stopped recodifica, a genea.txt without any animal, and the
-// animals ordena left out of a list longer than the record limit.
+// parents that name no animal of genea.txt.
 #pragma once
 
 #include "common/console.h"
@@ -17,9 +17,12 @@ void show_animal_out_of_order(herd::Console& console);
 // continue with.
 bool show_when_no_animal_was_coded(herd::Console& console);
 
-// When ordena left animals out (genea_no_incluidos.txt is there after its
-// run): its notice, with the counts, as ordena gave it. True when some
-// active animal's pedigree was cut short by it.
-bool show_animals_left_out(herd::Console& console);
+// The parent fields of genea.txt that name no animal of it, as ordena named
+// them. True when there was any.
+bool show_missing_parents(herd::Console& console);
+
+// After the mating program: its notice, when genea.dat held more animals
+// than it works with (the first line of genea.res, "AVISO: genea.dat ...").
+void show_mating_program_notice(herd::Console& console);
 
 }  // namespace libro

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "pedigree/kept_animals.h"
+#include "ordena/listed_animal.h"
 
 namespace ordena {
 
-// A record with the day number of its birth date.
-using DatedRecord = pedigree::DatedPedigreeRecord;
-
-// Ascending day number; records of the same day keep their order.
-void sort_by_birth_date(std::vector<DatedRecord>& animals);
+// The positions of the animals in ascending day number; animals of the same
+// day keep their order. Linear in the animals when their days span fewer
+// days than a few times their number (a counting sort), else a stable sort.
+std::vector<std::int32_t> birth_date_order(const std::vector<ListedAnimal>& animals);
 
 // A record whose birth year is smaller than the year of the record before it
 // (the first record is compared with year 0). Position counts from 1.
@@ -24,6 +23,7 @@ struct YearOutOfOrder {
   std::int64_t year = 0;
 };
 
-std::vector<YearOutOfOrder> find_years_out_of_order(const std::vector<DatedRecord>& animals);
+std::vector<YearOutOfOrder> find_years_out_of_order(const std::vector<ListedAnimal>& animals,
+                                                    const std::vector<std::int32_t>& order);
 
 }  // namespace ordena

@@ -23,7 +23,7 @@ void add(std::string& reasons, std::string_view reason) {
 
 }  // namespace
 
-std::string doubtful_line_reasons(std::string_view line, const pedigree::TextPedigreeRecord& record) {
+std::string doubtful_line_reasons(std::string_view line, const ListedAnimal& record) {
   std::string reasons;
   if (line.find_first_not_of(' ') == std::string_view::npos) {
     return "la línea está en blanco: se lee como un animal sin tatuaje nacido el 0/0/0"_cp;
@@ -36,24 +36,24 @@ std::string doubtful_line_reasons(std::string_view line, const pedigree::TextPed
   if (record.birth_year == 0) {
     add(reasons, "el año de nacimiento (columnas 52-55) está en blanco o es 0"_cp);
   } else if (record.birth_year > 0 && record.birth_year < 100) {
-    add(reasons, "el año de nacimiento "_cp + std::to_string(record.birth_year) +
-                     " tiene dos cifras: se toma como el año "_cp + std::to_string(record.birth_year) + ", no como 19" +
+    add(reasons, "el año de nacimiento "_cp + std::to_string(int{record.birth_year}) +
+                     " tiene dos cifras: se toma como el año "_cp + std::to_string(int{record.birth_year}) + ", no como 19" +
                      herd::two_digits(record.birth_year) + " o 20" + herd::two_digits(record.birth_year));
   }
   if (!date_exists(record.birth_day, record.birth_month, record.birth_year)) {
-    add(reasons, "la fecha de nacimiento " + std::to_string(record.birth_day) + "/" +
-                     std::to_string(record.birth_month) + "/" + std::to_string(record.birth_year) +
+    add(reasons, "la fecha de nacimiento " + std::to_string(int{record.birth_day}) + "/" +
+                     std::to_string(int{record.birth_month}) + "/" + std::to_string(int{record.birth_year}) +
                      " no existe: se ordena por el día que le corresponde en el calendario"_cp);
   }
   return reasons;
 }
 
-void DoubtfulLines::check(std::string_view line, long line_number, const pedigree::TextPedigreeRecord& record,
+void DoubtfulLines::check(std::string_view line, long line_number, const ListedAnimal& record,
                           herd::Console& console) {
   std::string reasons = doubtful_line_reasons(line, record);
   if (reasons.empty()) return;
   if (++found_ > kNamedLines) return;
-  std::string tattoo = herd::without_trailing_blanks(record.tattoo);
+  std::string tattoo = herd::without_trailing_blanks(pedigree::key_text(record.names.tattoo));
   console.notice("Aviso: " + file_name_ + ", línea "_cp + std::to_string(line_number) +
                  (tattoo.empty() ? std::string(" (tatuaje en blanco)") : " (tatuaje " + tattoo + ")") + ": " + reasons +
                  ".");

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "pedigree/text_pedigree_record.h"
+#include "ordena/listed_animal.h"
 
 namespace ordena {
 
 // What is doubtful about the line, in Spanish; empty when nothing is.
-std::string doubtful_line_reasons(std::string_view line, const pedigree::TextPedigreeRecord& record);
+std::string doubtful_line_reasons(std::string_view line, const ListedAnimal& animal);
 
 // Names the doubtful lines of one file on the error stream, the first
 // kNamedLines of them one by one, then how many more there were.
@@ -24,7 +24,7 @@ class DoubtfulLines {
 
   explicit DoubtfulLines(std::string file_name) : file_name_(std::move(file_name)) {}
 
-  void check(std::string_view line, long line_number, const pedigree::TextPedigreeRecord& record,
+  void check(std::string_view line, long line_number, const ListedAnimal& animal,
              herd::Console& console);
   // The count of the lines not named one by one, when there were any.
   void finish(herd::Console& console) const;

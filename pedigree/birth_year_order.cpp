@@ -1,15 +1,12 @@
 #include "pedigree/birth_year_order.h"
 
 #include "common/code_page_text.h"
-#include "common/record_limit.h"
 
 namespace pedigree {
 
 std::optional<AnimalOutOfOrder> first_animal_out_of_order(herd::InputFile& file) {
   std::int64_t previous_year = kFirstBirthYear;
-  for (int read = 0; read < herd::kMaxRecords; ++read) {
-    auto record = read_text_pedigree_record(file);
-    if (!record) break;
+  while (auto record = read_text_pedigree_record(file)) {
     if (previous_year > record->birth_year) {
       return AnimalOutOfOrder{file.line_number(), record->tattoo, record->birth_year, previous_year};
     }

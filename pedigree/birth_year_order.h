@@ -22,8 +22,8 @@ struct AnimalOutOfOrder {
   std::int64_t previous_year = 0;  // kFirstBirthYear for the first line
 };
 
-// The first animal out of order among the first herd::kMaxRecords records of
-// a geneaord.txt; nothing when they are in order. A field error throws
+// The first animal out of order in a geneaord.txt, read whole; nothing when
+// they are all in order. A field error throws
 // herd::FatalError.
 std::optional<AnimalOutOfOrder> first_animal_out_of_order(herd::InputFile& file);
 

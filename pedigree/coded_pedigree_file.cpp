@@ -4,19 +4,20 @@
 #include <unordered_map>
 
 #include "common/code_page_text.h"
-#include "common/record_limit.h"
+#include "common/fatal_error.h"
 
 namespace pedigree {
 namespace {
 
-std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file, herd::Console& console) {
+std::vector<CodedPedigreeRecord> read_rows(herd::InputFile& file) {
   std::vector<CodedPedigreeRecord> rows(1);
-  herd::read_up_to_limit(file, console, [&] {
-    auto record = read_coded_pedigree_record(file);
-    if (!record) return false;
+  while (auto record = read_coded_pedigree_record(file)) {
+    if (rows.size() > kMostAnimals) {
+      throw herd::FatalError("Error: el fichero " + file.name() + " tiene más de 999.999 animales, más de los que"_cp
+                             " numera recodifica; vuelva a ejecutar ordena y recodifica.");
+    }
     rows.push_back(std::move(*record));
-    return true;
-  });
+  }
   return rows;
 }
 
@@ -48,7 +49,7 @@ int resolve_parent_codes(std::vector<CodedPedigreeRecord>& rows) {
 }
 
 std::vector<CodedPedigreeRecord> load_coded_pedigree(herd::InputFile& file, herd::Console& console) {
-  std::vector<CodedPedigreeRecord> rows = read_rows(file, console);
+  std::vector<CodedPedigreeRecord> rows = read_rows(file);
   int unmatched = resolve_parent_codes(rows);
   if (unmatched > 0) {
     console.notice(file.name() + ": " + std::to_string(unmatched) +

@@ -19,14 +19,13 @@ FarrowingRecord decode_farrowing(herd::RecordReader& in) {
 
 std::vector<FarrowingRecord> read_farrowings(herd::InputFile& file, herd::Console& console) {
   std::vector<FarrowingRecord> records;
+  herd::CrAloneLines cr_alone;
   while (auto in = file.read_record(kFarrowingLayout)) {
     if (records.size() == kLongestFile) {
       throw herd::FatalError("Error: el fichero " + file.name() +
                              " tiene más de 1.000.000 de líneas; prolificidad lee como mucho 1.000.000 de partos."_cp);
     }
-    if (file.line_number() == 1 && herd::ends_lines_with_cr_alone(in->line())) {
-      herd::notice_cr_only_lines(console, file.name(), "partos");
-    }
+    cr_alone.check(in->line(), file.line_number(), console, file.name(), "partos");
     records.push_back(decode_farrowing(*in));
   }
   return records;

@@ -28,6 +28,13 @@ struct SireAndDam {
 // by one: with blank parent fields every animal's sire meets every animal's
 // dam, and a full pedigree gives 25 million pairs.
 void for_each_sire_and_dam_pair(const Animals& animals, const std::function<void(const SireAndDam&)>& visit);
+// The same, but of the pairs of one tattoo only the first `per_tattoo` are
+// handed over, so that the time and the report stay linear in the animals;
+// returns how many pairs were not handed over.
+std::size_t for_each_sire_and_dam_pair(const Animals& animals, std::size_t per_tattoo,
+                                       const std::function<void(const SireAndDam&)>& visit);
+// Every animal of such a pair (the same set the pairs name), in linear time.
+std::vector<bool> find_sire_and_dam_animals(const Animals& animals);
 // The same pairs as a list.
 std::vector<SireAndDam> find_sire_and_dam_pairs(const Animals& animals);
 

@@ -56,6 +56,29 @@ std::vector<std::int32_t> birth_day_numbers(const Animals& animals, herd::Consol
   return days;
 }
 
+// A list of the size the herd-book always had gets every pair of an animal
+// used as both sire and dam; a longer one the first kPairsPerTattoo of each
+// tattoo and a count of the rest, so that a column of blank parent fields
+// cannot give billions of pairs.
+constexpr std::size_t kEveryPairUpTo = 5000;
+constexpr std::size_t kPairsPerTattoo = 100;
+
+void report_sire_and_dam_pairs(const Animals& animals, herd::ReportSink& report, std::vector<bool>& excluded) {
+  auto write = [&](const SireAndDam& pair) {
+    excluded[pair.sire_of] = true;
+    excluded[pair.dam_of] = true;
+    report.write_and_show(sire_and_dam_lines(animals[pair.sire_of], animals[pair.dam_of]));
+  };
+  if (animals.size() <= kEveryPairUpTo) {
+    for_each_sire_and_dam_pair(animals, write);
+    return;
+  }
+  const std::size_t left = for_each_sire_and_dam_pair(animals, kPairsPerTattoo, write);
+  std::vector<bool> in_pairs = find_sire_and_dam_animals(animals);
+  for (std::size_t i = 0; i < animals.size(); ++i) excluded[i] = excluded[i] || in_pairs[i];
+  if (left > 0) report.write_and_show(more_sire_and_dam_lines(left, kPairsPerTattoo));
+}
+
 // Reports every problem and the summary; gives the animals left out of the
 // coded pedigree.
 std::vector<bool> validate(const Animals& animals, herd::ReportSink& report, herd::Console& console) {
@@ -66,11 +89,7 @@ std::vector<bool> validate(const Animals& animals, herd::ReportSink& report, her
   for (std::size_t i = 0; i < animals.size(); ++i) {
     if (born_before_parent[i]) report.write_and_show(born_before_parent_lines(animals[i]));
   }
-  for_each_sire_and_dam_pair(animals, [&](const SireAndDam& pair) {
-    excluded[pair.sire_of] = true;
-    excluded[pair.dam_of] = true;
-    report.write_and_show(sire_and_dam_lines(animals[pair.sire_of], animals[pair.dam_of]));
-  });
+  report_sire_and_dam_pairs(animals, report, excluded);
   for (std::size_t i : find_repeated_tattoos(animals)) report.write_and_show(repeated_tattoo_lines(animals[i]));
   report.write_and_show(summary_lines(count_herd(animals, born_before_parent)));
   return excluded;

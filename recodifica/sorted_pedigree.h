@@ -10,6 +10,7 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "pedigree/birth_year_order.h"
+#include "pedigree/longest_list.h"
 
 namespace recodifica {
 
@@ -24,8 +25,8 @@ struct SortedPedigree {
   pedigree::AnimalOutOfOrder out_of_order;
 };
 
-// Reads up to herd::kMaxRecords records; a notice tells when more were left
-// unread.
+// Reads every record, up to the first out of birth-year order; more than
+// pedigree::kMostAnimals records is a fatal error.
 SortedPedigree read_sorted_pedigree(herd::InputFile& file, herd::Console& console);
 
 }  // namespace recodifica

@@ -38,6 +38,17 @@ Lines sire_and_dam_lines(const pedigree::TextPedigreeRecord& sire_of, const pedi
           animal_with_parent(dam_of, " Madre ", dam_of.dam), free_text(" ")};
 }
 
+Lines more_sire_and_dam_lines(std::size_t left, std::size_t per_tattoo) {
+  return {free_text(pedigree::kSireAndDam),
+          herd::FreeLine()
+              .integer(static_cast<std::int64_t>(left))
+              .text("parejas mas como las de arriba, no escritas: de cada tatuaje solo las")
+              .integer(static_cast<std::int64_t>(per_tattoo))
+              .text("primeras")
+              .str(),
+          free_text(" ")};
+}
+
 Lines repeated_tattoo_lines(const pedigree::TextPedigreeRecord& animal) {
   return {free_text(pedigree::kRepeatedAnimal), herd::FreeLine().text("Animal ").text(animal.tattoo).str(),
           free_text(" ")};

@@ -18,6 +18,8 @@ using herd::Lines;
 Lines errors_heading_lines();
 Lines born_before_parent_lines(const pedigree::TextPedigreeRecord& animal);
 Lines sire_and_dam_lines(const pedigree::TextPedigreeRecord& sire_of, const pedigree::TextPedigreeRecord& dam_of);
+// The pairs not written one by one, past the first `per_tattoo` of a tattoo.
+Lines more_sire_and_dam_lines(std::size_t left, std::size_t per_tattoo);
 Lines repeated_tattoo_lines(const pedigree::TextPedigreeRecord& animal);
 // The fifteen summary lines.
 Lines summary_lines(const HerdSummary& counts);

@@ -33,7 +33,8 @@ benchmark table use:
   number_column a column of sample line 3 inside a number field
   at_limit      what shows that a first input of 6000 records was read up to
                 the limit: {"file": NAME, "lines": N}, {"file": NAME,
-                "holds": TEXT} or {"screen": TEXT}
+                "holds": TEXT} or {"screen": TEXT}; a program that reads its
+                whole first input says so with 6000 there (no notice is asked)
   demo          its step of tools/demo.sh: "keyboard" (the keys) or
                 "keyboard_script" (a script in the program's folder, run in the
                 demo folder, that prints the keys); "screen": which part of

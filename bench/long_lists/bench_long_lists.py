@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """ordena and prolificidad on inputs past the record limit: wall time and peak
 memory of the whole process, the median of several runs, on herds of the
-herd generator (seed 5) from 5000 to 1,000,000 animals (genea.txt) and
-farrowings (partos.txt). ordena reads the whole list and chooses the 5000
-animals it sorts; prolificidad keeps whole sows. Each run starts from the
+herd generator (seed 5) from 5000 to 999,999 animals (genea.txt, the most
+genea.dat holds) and farrowings (partos.txt). ordena sorts and writes the
+whole list; prolificidad keeps whole sows. Each run starts from the
 same files (the outputs of the run before are left in place, as staff run it
 again).
 
-    bench_long_lists.py --build BUILD [--sizes 5000,100000,1000000] [--repeats 5]
+    bench_long_lists.py --build BUILD [--sizes 5000,100000,999999] [--repeats 5]
 
 GNU time (Debian package time) measures the peak memory. BUILD is a release build holding ordena/ordena, prolificidad/prolificidad and
 tools/herd_generator/herd_generator. The targets: ordena at 100,000 animals
-within 0.3 s and at 1,000,000 within 3 s, memory growing linearly with the
+within 0.3 s and at 999,999 within 1.2 times GNU sort of the same list by
+birth date, memory growing linearly with the
 list, and nothing slower at 5000 than before.
 """
 import argparse
@@ -46,7 +47,7 @@ def measure(program, folder, repeats):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", required=True)
-    ap.add_argument("--sizes", default="5000,100000,1000000")
+    ap.add_argument("--sizes", default="5000,100000,999999")
     ap.add_argument("--repeats", type=int, default=5)
     args = ap.parse_args()
     build = os.path.abspath(args.build)

@@ -114,7 +114,7 @@ def case(name, inputs, stdout_lines, status, files, unchecked=()):
 
 def normal(name, dat_name, dat_lines, summ, years, paths, ancestors):
     dat = crlf(dat_lines)
-    n = min(len(dat_lines), 5000)
+    n = len(dat_lines)
     screen = BANNER + [" Número de animales =  %d" % n] + summ + END
     case(name, {dat_name: dat}, screen, 0,
          {dat_name: dat, "demografia.res": crlf(report(summ, years, paths, ancestors))}, ["demografia.html"])
@@ -230,20 +230,25 @@ bad = crlf([coded(1, 0, 0, 2010, "1", "M", "ES000000001"), coded(2, 1, 0, 2011, 
 case("field_error_keeps_old_report", {"genea.dat": bad, "demografia.res": old, "demografia.html": old_page},
      BANNER + END, 16, {"genea.dat": bad, "demografia.res": old, "demografia.html": old_page})
 
-# 5001 records: the last one (a son of 1 x 2 born 2001) is left out with a
-# notice. 5000 active founders born 2000: coancestry 5000 x 1/2 / 5000^2 =
-# 0.0001, fg = fe = 5000, no interval. Every founder has p = 1/5000: all
-# 5000 are chosen, by row, fa = 5000, 2500 explain half; every pair has
-# g = 0: no increase in coancestry, no Nec.
+# 5001 records, the whole file read: 5000 active founders born 2000 and a
+# son of 1 x 2 born 2001. Mean generations 1/5001; coancestry
+# (5000/2 + 1/2 + 4/4) / 5001^2, fg = 1/(2c) = 5001^2/5003 = 4999.00; p of
+# 1 and 2 is 1.5/5001, of every other founder 1/5001, so fe = fa =
+# 5001^2 / (2 x 2.25 + 4998) = 4999.50; one sire-son and one dam-son
+# pathway of one year.
 lines = [coded(i, 0, 0, 2000, "1", "M" if i % 2 else "F", "ES%09d" % i) for i in range(1, 5001)]
 lines.append(coded(5001, 1, 2, 2001, "1", "M", "ES000005001"))
+share = [1.5 / 5001 if i <= 2 else 1 / 5001 for i in range(1, 21)]
 normal("more_than_5000_records", "genea.dat", lines,
-       summary(["        5000", "        5000", "      0.0000", "      0.0000", "      0.0000",
-                "    0.000000", ND, ND, "    0.000100", "     5000.00",
-                "        5000", "     5000.00", ND,
-                "     5000.00", "        5000", "        2500", "        1.00", ND, ND]),
-       ["   2000      5000    0.0000      0.0000" + ND], NO_PATHWAY,
-       [ancestor(i, "ES%09d" % i, 2000, "M" if i % 2 else "F", 0.0002, 0.0002, 0.0002 * i) for i in range(1, 21)])
+       summary(["        5001", "        5001", "      0.0002", "      0.0002", "      0.0002",
+                "    0.000000", ND, ND, "    0.000100", "     4999.00",
+                "        5000", "     4999.50", "        1.00",
+                "     4999.50", "        5000", "        2500", "        1.00", "    0.000175", "     2857.14"]),
+       ["   2000      5000    0.0000      0.0000" + ND, "   2001         1    0.0000      1.0000" + ND],
+       ["Padre-hijo         1        1.00", "Padre-hija         0" + ND, "Madre-hijo         1        1.00",
+        "Madre-hija         0" + ND, "Total              2        1.00"],
+       [ancestor(i, "ES%09d" % i, 2000, "M" if i % 2 else "F", share[i - 1], share[i - 1], sum(share[:i]))
+        for i in range(1, 21)])
 
 # One sire line 1079 generations deep (2159 animals, no birth years): boar 1,
 # then in each generation a founder sow and her son by the last boar; only

@@ -100,13 +100,13 @@ TEST(LoadPedigree, OfTwoRecordsWithTheSameCodeTheLastIsTaken) {
   EXPECT_TRUE(loaded.notices.empty()) << loaded.notices;
 }
 
-TEST(LoadPedigree, TakesTheFirst5000RecordsWithOneNotice) {
+TEST(LoadPedigree, TakesEveryRecordPast5000WithoutANotice) {
   std::string contents;
-  for (int code = 1; code <= 5002; ++code) contents += record(code, 0, 0, 2000, '1', 'M');
+  for (int code = 1; code <= 5002; ++code) contents += record(code, 0, code - 1, 2000, '1', 'M');
   Loaded loaded = load(contents);
-  EXPECT_EQ(loaded.pedigree.animal_count(), 5000);
-  EXPECT_FALSE(loaded.notices.empty());
-  EXPECT_EQ(loaded.notices.find('\n'), loaded.notices.size() - 1) << loaded.notices;
+  EXPECT_EQ(loaded.pedigree.animal_count(), 5002);
+  EXPECT_EQ(loaded.pedigree[5002].dam, 5001);
+  EXPECT_TRUE(loaded.notices.empty()) << loaded.notices;
 }
 
 TEST(LoadPedigree, ALetterInTheStatusColumnIsFatal) {

@@ -169,9 +169,12 @@ def cases_of(program):
     # CR-only line endings: a single line as far as the file goes (lines end at LF).
     out.append(Case(program, "CR-only line endings", {source: lines(good, b"\r")}, fault=ANY_FAULT))
 
-    # More records than the program takes: the first 5000, one notice naming the file.
+    # More records than the program takes: the first 5000, one notice naming the file; or, for a
+    # program that reads its whole first input, all 6000 and no notice asked.
+    at_limit = facts.need("at_limit")
     out.append(Case(program, "6000-line file", {source: lines(many(program, 6000))}, status=0,
-                    notice=("5000", source.lower()), check=read_to_the_limit(facts.need("at_limit"))))
+                    notice=None if reads_whole(at_limit) else ("5000", source.lower()),
+                    check=read_to_the_limit(at_limit)))
 
     # No keyboard at all: a program that asks only at its end prompt goes on at the end of input.
     if facts.need("quit") == "\n":
@@ -234,18 +237,37 @@ def widest_dates(program):
                 {PROGRAMS[program].first_input: lines(sample(program) + [widest])}, status=0)
 
 
+def cr_alone_after_cr_lf(program):
+    """Lines ending in CR LF, then lines ending in a carriage return alone: the notice names the
+    file and the first line with a carriage return alone."""
+    facts = PROGRAMS[program]
+    good = sample(program)
+    text = lines(good[:3]) + b"".join(line + b"\r" for line in good[3:] * 1000)
+    return Case(program, "CR LF lines, then CR-only lines", {facts.first_input: text}, status=0,
+                notice=("l\u00ednea 4", facts.first_input.lower()))
+
+
 def ordena_cases():
-    # A pause at the end of the keyboard goes on: the year-zero pause.
-    return [nul_in_identifier("ordena"), widest_dates("ordena"),
+    # A pause at the end of the keyboard goes on: the year-zero pause, wherever the line stands.
+    one_tattoo = [sample("ordena")[0]] * 100000
+    blank_sires = [b"ES%09d                   0              01/01/2010  1          F" % n for n in range(3000)]
+    return [nul_in_identifier("ordena"), widest_dates("ordena"), cr_alone_after_cr_lf("ordena"),
             Case("ordena", "keyboard ends at a pause", {"genea.txt": lines([b""] + sample("ordena"))},
-                 keyboard=b"", status=0)]
+                 keyboard=b"", status=0),
+            Case("ordena", "year 0 past line 5000", {"genea.txt": lines(many("ordena", 5500) + [b""])},
+                 keyboard=b"", status=0, check=screen_holds(b"julday: there is no year zero")),
+            Case("ordena", "100,000 lines of one tattoo", {"genea.txt": lines(one_tattoo)}, status=0,
+                 check=line_count("geneaord.txt", 100000)),
+            Case("ordena", "blank sire fields and 150,000 blank lines",
+                 {"genea.txt": lines(blank_sires + [b""] * 150000)}, keyboard=b"", status=0,
+                 check=line_count("geneaord.txt", 153000))]
 
 
 def prolificidad_cases():
     good = sample("prolificidad")
     # A real beyond single precision reads as infinity, not as a field error.
     heavy = [farrowing_line("C1", "T1", "B1", weaned="99.99") for _ in range(200)]
-    return [nul_in_identifier("prolificidad"),
+    return [nul_in_identifier("prolificidad"), cr_alone_after_cr_lf("prolificidad"),
             Case("prolificidad", "real too large for single precision",
                  {"partos.txt": lines(good + [farrowing_line("C9", "T9", "B9", weaned="9E+99")])},
                  status=0, check=output_contains("infopar.res", b"Inf")),
@@ -301,7 +323,7 @@ def certificados_cases():
                 {"genea.dat": lines(many("certificados", 6000)),
                  "geneaord.txt": lines([pedigree_line(f"ES{n:09d}") for n in range(1, 6001)]),
                  "certificados.txt": lines([f"ES{n:09d}".encode() for n in range(1, 6001)])},
-                status=0, notice=("5000", "geneaord.txt", "certificados.txt")),
+                status=0, notice=("5000", "certificados.txt")),
            Case("certificados", "geneaord.txt is a folder", {"genea.dat": genea, "geneaord.txt": DIRECTORY},
                 status=16, names=["geneaord.txt"], fault=("carpeta",)),
            Case("certificados", "geneaord.txt in UTF-16", {"genea.dat": genea,
@@ -443,7 +465,16 @@ def all_of(*checks):
 
 
 
-EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": lambda: [widest_dates("recodifica")],
+def recodifica_cases():
+    # Blank sire and dam fields on 20,000 lines: 400 million pairs of a tattoo used as both, of
+    # which the report writes 100 and counts the rest.
+    blank_parents = [b"ES%09d                                   1/ 1/2010  1          F" % n for n in range(20000)]
+    return [widest_dates("recodifica"),
+            Case("recodifica", "blank sire and dam fields on 20,000 lines", {"geneaord.txt": lines(blank_parents)},
+                 status=0, check=output_contains("infogen.res", b" 399999900 parejas mas como las de arriba"))]
+
+
+EXTRA_CASES = {"libro": libro_cases, "ordena": ordena_cases, "recodifica": recodifica_cases,
                "apareamientos": lambda: apareamientos_cases() + [parents_after_offspring("apareamientos", "GENEA.DAT")],
                "prolificidad": prolificidad_cases, "contribuciones": contribuciones_cases,
                "cubriciones": cubriciones_cases, "certificados": certificados_cases}
@@ -897,6 +928,11 @@ def line_count(name, count):
             return f"{name} holds {found} lines, expected {count}"
         return None
     return check
+
+
+def reads_whole(at_limit):
+    """The fact says that all 6000 records of the input were read."""
+    return at_limit.get("lines") == 6000 or "6000" in at_limit.get("screen", "") + at_limit.get("holds", "")
 
 
 def read_to_the_limit(at_limit):

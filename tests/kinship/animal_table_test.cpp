@@ -144,14 +144,14 @@ TEST_F(AnimalTableLoad, CodesOfZeroOrBelowNeverNameAnAnimal) {
   EXPECT_EQ(notice_lines(), 1);
 }
 
-TEST_F(AnimalTableLoad, RecordsAfterThe5000thAreIgnoredWithOneNotice) {
+TEST_F(AnimalTableLoad, TheWholeFileIsReadPast5000) {
   std::string contents;
   for (int code = 1; code <= 5003; ++code) contents += record(code, 0, code - 1, '1', 'F', "ES000000001");
   write_file(contents);
   AnimalTable table = load();
-  EXPECT_EQ(table.animal_count(), 5000);
-  EXPECT_EQ(table[5000].dam, 4999);
-  EXPECT_EQ(notice_lines(), 1) << errors_.str();
+  EXPECT_EQ(table.animal_count(), 5003);
+  EXPECT_EQ(table[5003].dam, 5002);
+  EXPECT_EQ(errors_.str(), "");
 }
 
 TEST_F(AnimalTableLoad, Exactly5000RecordsGiveNoNotice) {

@@ -2,8 +2,11 @@
 """What libro says after the pedigree step and before a step whose input is
 empty, with the programs of this build beside it, all keys given at once:
 
-  - genea.txt past 5000 animals: ordena's notice again after the step, then
-    "puede continuar" when every active pedigree fits, not when some is cut;
+  - genea.txt past 5000 animals: every animal in genea.dat, no notice, "puede
+    continuar"; the mating program's notice (it works with 5000) again after
+    its step;
+  - a parent that names no animal of genea.txt: ordena's notice again after
+    the step, and no "puede continuar";
   - recodifica refusing geneaord.txt: the first animal out of order, by its
     line and tattoo;
   - an empty genea.txt: said, ordena not run, no "puede continuar";
@@ -76,26 +79,43 @@ def main():
             subprocess.run([args.generator, "--animals", str(animals), "--seed", str(seed), "--output-dir", data],
                            check=True, capture_output=True)
 
-        # Every active pedigree fits: the notice again, and then "puede continuar".
+        # Past 5000 animals: the whole list, no notice, "puede continuar".
         herd(6000)
         screen, errors = run_libro(libro, data, pedigree_keys)
-        notice = "Aviso: genea.txt tiene 6000 animales y en geneaord.txt caben 5000"
-        check("6000 animals: ordena's notice on the error stream", notice in errors)
-        check("6000 animals: the notice again after the step", notice in after_step(screen))
-        check("6000 animals: puede continuar after the notice",
-              CONTINUE in after_step(screen).split(notice, 1)[-1])
+        check("6000 animals: no notice of the pedigree step", "Aviso" not in errors and "Aviso" not in screen)
+        check("6000 animals: every animal in genea.dat",
+              open(os.path.join(data, "genea.dat"), "rb").read().count(b"\n") == 6000)
+        check("6000 animals: puede continuar", CONTINUE in after_step(screen))
 
-        # The pedigrees overflow: the notice, and no "puede continuar".
-        herd(20000)
-        screen, _ = run_libro(libro, data, pedigree_keys)
-        check("20000 animals: cut pedigrees counted after the step",
-              "animales activos quedan con la genealog\u00eda incompleta" in after_step(screen))
-        check("20000 animals: no puede continuar", CONTINUE not in after_step(screen))
+        # The mating program takes 5000 of them: its notice on the error stream and again after its step.
+        screen, errors = run_libro(libro, data, numbers["apareamientos"] + "\n9\n\n")
+        notice = "Aviso: genea.dat tiene 6000 animales y el programa de apareamientos trabaja como mucho con 5000"
+        check("6000 animals: the mating program's notice on the error stream", notice in errors)
+        check("6000 animals: the mating program's notice again after its step",
+              ">> " + notice in screen[screen.index(">> apareamientos"):])
+
+        # A sire typed in lower case: named after the step, and no "puede continuar".
+        herd(3000)
+        with open(os.path.join(data, "genea.txt"), "rb") as genea:
+            listed = genea.read().split(b"\r\n")
+        for number, line in enumerate(listed):
+            if line[15:17].isalpha() and line[15:16] != b"0":
+                listed[number] = line[:15] + line[15:26].lower() + line[26:]
+                break
+        with open(os.path.join(data, "genea.txt"), "wb") as genea:
+            genea.write(b"\r\n".join(listed))
+        screen, errors = run_libro(libro, data, pedigree_keys)
+        named = "genea.txt, l\u00ednea %d (tatuaje %s): el padre %s no es ning\u00fan animal de genea.txt" % (
+            number + 1, listed[number][:11].decode().strip(), listed[number][15:26].decode().strip())
+        check("mistyped sire: named by ordena", named in errors)
+        check("mistyped sire: named again after the step", named in after_step(screen))
+        check("mistyped sire: no puede continuar", CONTINUE not in after_step(screen))
 
         # 5000 animals or fewer: no notice, and the earlier list of those left out is removed.
         herd(3000)
+        open(os.path.join(data, "genea_no_incluidos.txt"), "wb").close()
         screen, _ = run_libro(libro, data, pedigree_keys)
-        check("3000 animals: no notice", "caben 5000" not in screen)
+        check("3000 animals: no notice", "Aviso" not in screen)
         check("3000 animals: genea_no_incluidos.txt removed",
               not os.path.exists(os.path.join(data, "genea_no_incluidos.txt")))
         check("3000 animals: puede continuar", CONTINUE in after_step(screen))

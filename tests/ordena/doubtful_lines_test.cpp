@@ -10,15 +10,20 @@
 namespace ordena {
 namespace {
 
-pedigree::TextPedigreeRecord dated(std::int64_t day, std::int64_t month, std::int64_t year) {
-  return {"ES000000001", "0          ", "0          ", day, month, year, '1', 'F'};
+ListedAnimal dated(std::int64_t day, std::int64_t month, std::int64_t year, const std::string& tattoo = "ES000000001") {
+  ListedAnimal animal;
+  animal.names = {pedigree::tattoo_key(tattoo), pedigree::tattoo_key("0"), pedigree::tattoo_key("0")};
+  animal.birth_day = static_cast<std::int8_t>(day);
+  animal.birth_month = static_cast<std::int8_t>(month);
+  animal.birth_year = static_cast<std::int16_t>(year);
+  return animal;
 }
 
 TEST(DoubtfulLinesTest, EachSlipIsToldAndGoodDatesAreNot) {
   const std::string good = "ES000000001    0              0              29/02/2000  1          F";
   struct Case {
     std::string line;
-    pedigree::TextPedigreeRecord record;
+    ListedAnimal record;
     std::string told;  // a part of the reasons; empty: nothing doubtful
   };
   const Case cases[] = {
@@ -33,9 +38,9 @@ TEST(DoubtfulLinesTest, EachSlipIsToldAndGoodDatesAreNot) {
       {good, dated(5, 3, 0), "está en blanco o es 0"_cp},
       {good, dated(5, 3, 1998), ""},
       {"ES000000001\t" + good.substr(12), dated(5, 3, 1998), "tiene un tabulador"},
-      {"", pedigree::TextPedigreeRecord{"           ", "           ", "           ", 0, 0, 0, ' ', ' '},
+      {"", dated(0, 0, 0, ""),
        "la línea está en blanco"_cp},
-      {"     ", pedigree::TextPedigreeRecord{"           ", "           ", "           ", 0, 0, 0, ' ', ' '},
+      {"     ", dated(0, 0, 0, ""),
        "la línea está en blanco"_cp},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/fatal_error.h"
@@ -12,8 +13,10 @@
 namespace ordena {
 namespace {
 
-std::string genea_of(long lines) {
-  const std::string line = "ES000000001    0              0               1/ 1/2000  0          M\r\n";
+constexpr std::string_view kListed = "ES000000001    0              0               1/ 1/2000  0          M\r\n";
+constexpr std::string_view kSorted = "ES000000001    0              0               1  1 2000  0          M\r\n";
+
+std::string genea_of(long lines, std::string_view line = kListed) {
   std::string text;
   text.reserve(line.size() * static_cast<std::size_t>(lines));
   for (long i = 0; i < lines; ++i) text += line;
@@ -33,23 +36,25 @@ void run_ordena(std::string& errors_seen) {
   errors_seen = errors.str();
 }
 
-TEST(LongestListTest, AMillionLinesAreReadAndOneMoreIsRefusedWithoutTouchingTheOutputs) {
+TEST(LongestListTest, EveryAnimalUpTo999999IsWrittenAndOneMoreIsRefusedWithoutTouchingTheOutputs) {
   herd::testing::ScratchFolder folder;
   std::string errors;
-  folder.write("genea.txt", genea_of(1'000'000));
+  folder.write("genea_no_incluidos.txt", "ES000000001    0              0               1/ 1/2000  0          M\r\n");
+  folder.write("genea.txt", genea_of(999'999));
   run_ordena(errors);
-  EXPECT_NE(errors.find("genea.txt tiene 1000000 animales"), std::string::npos) << errors;
+  EXPECT_EQ(errors, "");
   const std::string sorted = folder.read("geneaord.txt");
+  EXPECT_TRUE(sorted == genea_of(999'999, kSorted));  // not EXPECT_EQ: no diff of 70 MB
+  EXPECT_FALSE(std::filesystem::exists("genea_no_incluidos.txt"));  // an earlier one is removed
 
-  folder.write("genea.txt", genea_of(1'000'001));
+  folder.write("genea.txt", genea_of(1'000'000));
   try {
     run_ordena(errors);
-    FAIL() << "a list of 1,000,001 lines was read";
+    FAIL() << "a list of 1,000,000 lines was read";
   } catch (const herd::FatalError& error) {
-    EXPECT_NE(std::string(error.what()).find("1.000.000"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("999.999"), std::string::npos) << error.what();
   }
   EXPECT_EQ(folder.read("geneaord.txt"), sorted);
-  EXPECT_TRUE(std::filesystem::exists("genea_no_incluidos.txt"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Past 5000 animals, the chain keeps every active animal's inbreeding: on
 generated herds of more than 5000 animals whose active animals and ancestors
-fit, ordena, recodifica and apareamientos (option 1) give each active animal
+fit in the mating program's 5000, ordena, recodifica and apareamientos
+(option 1, after its notice at the start of genea.res) give each active animal
 the inbreeding computed here from the whole genea.txt, by the method of
 Meuwissen and Luo (1992), independent of the programs' relationship matrix.
 
@@ -108,7 +109,10 @@ def chain_inbreeding(args, folder):
     for program in (args.bin_ordena, args.bin_recodifica):
         subprocess.run([program], cwd=folder, input=b"\n\n", capture_output=True, check=True)
     subprocess.run([args.bin_apareamientos], cwd=folder, input=b"1\n9\n\n", capture_output=True, check=True)
-    rows = open(os.path.join(folder, "genea.res"), "rb").read().decode("cp1252").split("\r\n")[3:]
+    lines = open(os.path.join(folder, "genea.res"), "rb").read().decode("cp1252").split("\r\n")
+    if not lines[0].startswith("AVISO: genea.dat tiene"):
+        raise SystemExit("genea.res does not start with the mating program's notice: %r" % lines[0][:80])
+    rows = lines[4:]
     found = {}
     for row in rows:
         if row.strip():

@@ -50,15 +50,14 @@ TEST(SortedPedigree, BirthYearsMayNotGoBackwards) {
   }
 }
 
-TEST(SortedPedigree, NothingAfterThe5000thRecordIsRead) {
+TEST(SortedPedigree, EveryRecordIsReadAndCheckedPast5000) {
   std::string contents;
-  for (int i = 0; i < 5000; ++i) contents += line("01/01/2001");
-  contents += line("01/01/2000");  // would be refused if it were read
+  for (int i = 0; i < 6000; ++i) contents += line("01/01/2001");
+  EXPECT_EQ(read(contents).pedigree.animals.size(), 6000u);
+  contents += line("01/01/2000");
   Read result = read(contents);
-  EXPECT_TRUE(result.pedigree.in_birth_year_order);
-  EXPECT_EQ(result.pedigree.animals.size(), 5000u);
-  EXPECT_NE(result.errors, "");
-  EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1);  // one notice line
+  EXPECT_FALSE(result.pedigree.in_birth_year_order);
+  EXPECT_EQ(result.pedigree.out_of_order.line, 6001);
 }
 
 }  // namespace
