@@ -4,11 +4,16 @@
 # fractions by the tabular method and checked against the values worked by hand
 # (the asserts). Run it again after changing a case:
 #   python3 tests/apareamientos/make_e2e_cases.py
-import os, shutil, struct
+import os, struct, sys
 from decimal import Decimal, ROUND_HALF_EVEN
 from fractions import Fraction as Fr
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'apareamientos')
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'support'))
+from e2e_case import write_case as write_case_folder
+from herd_lines import coded_line, crlf, lf
+
+ROOT = os.path.join(HERE, '..', 'cases', 'apareamientos')
 
 def f32(x):
     return struct.unpack('f', struct.pack('f', float(x)))[0]
@@ -77,21 +82,15 @@ def unknown(field, k=None):
     return [ft(field), ft("Animal inexistente!! Prueba de nuevo." if k is None else "Animal %d inexistente!! Prueba de nuevo." % k)]
 
 def dat_line(code, sire, dam, year, status, sex, tattoo):
-    return '%6d %6d %6d %4d %s %s %s' % (code, sire, dam, year, status, sex, tattoo.rjust(11))
+    return coded_line(code, sire, dam, year, status, sex, tattoo.rjust(11))
 
 def write_case(name, dat_name, dat_lines, stdin, stdout_lines, res_lines, status=0, res_exists=True, raw_dat=None):
-    d = os.path.join(ROOT, name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(d + '/input'); os.makedirs(d + '/expected/files')
+    inputs, files = {}, {}
     if dat_name:
-        data = raw_dat if raw_dat is not None else ''.join(l + '\r\n' for l in dat_lines).encode('latin-1')
-        for where in ('/input/', '/expected/files/'):
-            open(d + where + dat_name, 'wb').write(data)
-    open(d + '/stdin.bin', 'wb').write(stdin.encode('latin-1'))
-    open(d + '/expected/status', 'w').write('%d\n' % status)
-    open(d + '/expected/stdout.bin', 'wb').write(''.join(l + '\n' for l in stdout_lines).encode('latin-1'))
+        inputs[dat_name] = files[dat_name] = raw_dat if raw_dat is not None else crlf(dat_lines, 'latin-1')
     if res_exists:
-        open(d + '/expected/files/genea.res', 'wb').write(''.join(l + '\r\n' for l in res_lines).encode('latin-1'))
+        files['genea.res'] = crlf(res_lines, 'latin-1')
+    write_case_folder(ROOT, name, inputs, stdin.encode('latin-1'), lf(stdout_lines, 'latin-1'), status, files)
 
 def tabular(animals):
     # animals: list of (sire_row, dam_row), rows from 1, parents earlier

@@ -41,6 +41,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import programs as suite  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import herd_lines  # noqa: E402
 
 TIME_LIMIT = 120  # seconds for one run; the largest input (5000 animals) takes about one
 EARLIER = b"earlier results of an earlier run\r\n"
@@ -59,21 +61,17 @@ PROGRAMS = {program.name: program for program in suite.programs()}
 
 # ---- well-formed lines of each input file ---------------------------------------------------
 
-def pedigree_line(tattoo, sire="0", dam="0", day=1, month=1, year=2000, status="1", sex="M"):
-    """(A11,4X,A11,4X,A11,4X,I2,1X,I2,1X,I4,2X,A1,10X,A1)"""
-    return (f"{tattoo:<11}    {sire:<11}    {dam:<11}    {day:>2}/{month:>2}/{year:>4}  "
-            f"{status}          {sex}").encode("latin-1")
+# The layouts are herd_lines'; here each line is bytes, as the cases join them.
+def pedigree_line(*fields, **named):
+    return herd_lines.pedigree_line(*fields, **named).encode("latin-1")
 
 
 def coded_line(code, sire=0, dam=0, year=2000, status="1", sex="M", tattoo=None):
-    """(I6,1X,I6,1X,I6,1X,I4,1X,I1,1X,A1,1X,A11)"""
-    tattoo = tattoo if tattoo is not None else f"ES{code:09d}"
-    return f"{code:>6} {sire:>6} {dam:>6} {year:>4} {status} {sex} {tattoo:<11}".encode("latin-1")
+    return herd_lines.coded_line(code, sire, dam, year, status, sex, tattoo).encode("latin-1")
 
 
-def farrowing_line(crotal, tatuaje, macho, weaned="  950", estado="1"):
-    """(A15,A15,A15,A15,F5.2,17X,A1)"""
-    return (f"{crotal:<15}{tatuaje:<15}{macho:<15}{'':<15}{weaned:>5}{'':17}{estado}").encode("latin-1")
+def farrowing_line(*fields, **named):
+    return herd_lines.farrowing_line(*fields, **named).encode("latin-1")
 
 
 def lines(records, ending=b"\r\n"):
