@@ -6,11 +6,11 @@
 
 namespace demografia {
 
-CoancestryIncrease coancestry_increase(const Pedigree& pedigree, const std::vector<int>& reference,
+CoancestryIncrease coancestry_increase(const kinship::AnimalTable& pedigree, const std::vector<int>& reference,
                                        const kinship::Inbreeding& inbreeding, const std::vector<Generations>& generations) {
   CoancestryIncrease result;
   if (reference.size() < 2) return result;
-  const std::vector<kinship::Parents> parents = parents_of(pedigree);
+  const std::vector<kinship::Parents> parents = kinship::parents_of(pedigree);
   kinship::RelationshipColumn column(parents, inbreeding.mendelian);
   const int last = reference.back();
   double sum = 0.0;

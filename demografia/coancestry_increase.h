@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "demografia/generations.h"
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 #include "kinship/inbreeding.h"
 
 namespace demografia {
@@ -24,7 +24,7 @@ struct CoancestryIncrease {
 };
 
 // `reference` in increasing row order.
-CoancestryIncrease coancestry_increase(const Pedigree& pedigree, const std::vector<int>& reference,
+CoancestryIncrease coancestry_increase(const kinship::AnimalTable& pedigree, const std::vector<int>& reference,
                                        const kinship::Inbreeding& inbreeding, const std::vector<Generations>& generations);
 
 }  // namespace demografia
