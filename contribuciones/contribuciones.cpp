@@ -19,7 +19,6 @@
 #include "contribuciones/season_contributions.h"
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
 
 namespace contribuciones {
 
@@ -84,8 +83,7 @@ void run(herd::Console& console) {
   }
   console.flush();
 
-  const kinship::RelationshipMatrix matrix(table);
-  const SeasonContributions season = plan_contributions(std::move(candidates), table, matrix, choice);
+  const SeasonContributions season = plan_contributions(std::move(candidates), table, choice);
 
   write_all(report, console, report_lines(season, table));
   write_all(spreadsheet, console, csv_lines(season, table));

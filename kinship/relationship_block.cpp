@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <numeric>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -15,17 +17,16 @@ namespace kinship {
 
 namespace {
 
+constexpr std::size_t kMostThreads = 16;
+
 // The columns of ranks taken from `next` downwards (the longest first), each
 // written to its own segment.
 struct ColumnWork {
-  const PedigreeOfChosen& part;
-  const std::vector<double>& mendelian;
   const std::vector<int>& place_of_rank;
   std::vector<double>& elements;
   std::atomic<int> next;
 
-  void run() {
-    RelationshipColumn column(part.parents, mendelian);
+  void run(RelationshipColumn& column) {
     for (int q = next.fetch_sub(1); q >= 0; q = next.fetch_sub(1)) {
       const int s = place_of_rank[static_cast<std::size_t>(q)];
       const std::vector<double>& a = column.compute(s, s);
@@ -34,6 +35,22 @@ struct ColumnWork {
     }
   }
 };
+
+// One column's room for each thread, as many as memory allows (at least one);
+// threads only compute, so nothing is allocated on them.
+std::vector<RelationshipColumn> rooms(const PedigreeOfChosen& part, const std::vector<double>& mendelian, int count) {
+  std::vector<RelationshipColumn> out;
+  out.reserve(static_cast<std::size_t>(count));
+  out.emplace_back(part.parents, mendelian);
+  for (int k = 1; k < count; ++k) {
+    try {
+      out.emplace_back(part.parents, mendelian);
+    } catch (const std::bad_alloc&) {
+      break;
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -60,11 +77,19 @@ RelationshipBlock::RelationshipBlock(const AnimalTable& table, const std::vector
   elements_.assign(segment(static_cast<int>(n)), 0.0);
   if (n == 0) return;
   const Inbreeding inbreeding = meuwissen_luo(part.parents);
-  ColumnWork work{part, inbreeding.mendelian, place_of_rank, elements_, {static_cast<int>(n) - 1}};
-  const int helpers = std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, 16))) - 1;
+  ColumnWork work{place_of_rank, elements_, {static_cast<int>(n) - 1}};
+  std::vector<RelationshipColumn> room =
+      rooms(part, inbreeding.mendelian, std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, kMostThreads))));
   std::vector<std::thread> pool;
-  for (int t = 0; t < helpers; ++t) pool.emplace_back([&work] { work.run(); });
-  work.run();
+  pool.reserve(room.size());
+  for (std::size_t t = 1; t < room.size(); ++t) {
+    try {
+      pool.emplace_back([&work, &column = room[t]] { work.run(column); });
+    } catch (const std::system_error&) {
+      break;  // the threads started so far share the work
+    }
+  }
+  work.run(room[0]);
   for (std::thread& thread : pool) thread.join();
 }
 

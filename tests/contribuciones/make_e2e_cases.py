@@ -117,7 +117,8 @@ def main():
                   coded(3, 0, 0, 2018, 1, "F", tattoo(3)), coded(4, 0, 0, 2018, 1, "F", tattoo(4))])
     case(build, "two_unrelated_pairs", {"genea.dat": pairs}, b"\n\n", 0,
          summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
-         plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)])
+         plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)],
+         res_has=[count("Animales en que se basan los parentescos", 4)])
 
     # The same herd with K = 1 typed after a K out of range (3 > 2 sows): each
     # boar and each sow 1/4, r = 1/2 each: the litter goes to the lower code of
@@ -144,7 +145,8 @@ def main():
     case(build, "full_sib_family", {"genea.dat": family}, b"\n\n", 0,
          summary(3, 2, 2, equal, optimum, (optimum - equal) / (1 - equal), 0.125, 2, 2, 1),
          plan=[(tattoo(6), 1), (tattoo(7), 1), (tattoo(3), 1), (tattoo(5), 1)],
-         res_has=[" ES000000003    M  0.000000  0.14285714        1      0.0000",
+         res_has=[count("Animales en que se basan los parentescos", 7),  # the candidates, and 1, 2
+                  " ES000000003    M  0.000000  0.14285714        1      0.0000",
                   " ES000000004    M  0.000000  0.14285714        0      0.0000"])
 
     # A founder boar 1 against boar 4, a son of sow 2 (a(4,2) = 1/2), sows 2, 3

@@ -125,8 +125,10 @@ def main(build):
     # mean 0.0625; all four pairs (0.125 + 0 + 0.25 + 0) / 4 = 0.09375;
     # each sow her least related boar: 0.
     s = summary([2, 2, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.0])
+    # The fxy rest on the four and their ancestors 1, 2 and 3: 7 animals.
     case(build, "every_active_animal", {"genea.dat": genea}, 0, screen_has=s,
-         res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   ")])
+         res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   "),
+                      "Animales en que se basan los parentescos".ljust(45) + "%12d" % 7])
 
     # cubriciones.txt: A twice, B once, X at most 1, Y at most 2, Z (active
     # here) with 0, a blank line, and four lines that are not used: an unknown
