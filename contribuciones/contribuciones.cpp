@@ -71,6 +71,7 @@ void run(herd::Console& console) {
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
+  check_candidate_count(boars, sows);
 
   SeasonChoice choice;
   if (boars > 0 && sows > 0) {

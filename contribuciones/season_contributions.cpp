@@ -1,6 +1,10 @@
 #include "contribuciones/season_contributions.h"
 
 #include <algorithm>
+#include <string>
+
+#include "common/code_page_text.h"
+#include "common/fatal_error.h"
 
 #include "contribuciones/alike_candidates.h"
 #include "contribuciones/merit_ceiling.h"
@@ -35,6 +39,15 @@ long long most_litters(const Candidates& candidates) {
   std::vector<long long> most;
   for (const Candidate* c : in_order(candidates)) most.push_back(c->most);
   return most_season_litters(group, most);
+}
+
+void check_candidate_count(long long boars, long long sows) {
+  if (boars + sows <= kinship::kMostChosenAnimals) return;
+  throw herd::FatalError("Hay "_cp + std::to_string(boars + sows) + " candidatos en genea.dat (" + std::to_string(boars) +
+                         " verracos y " + std::to_string(sows) + " cerdas activos) y contribuciones calcula como mucho " +
+                         std::to_string(kinship::kMostChosenAnimals) +
+                         ". Ponga 0 camadas en contribuciones.txt a los que no vayan a criar esta temporada, "
+                         "o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."_cp);
 }
 
 std::vector<int> candidate_rows(const Candidates& candidates) {

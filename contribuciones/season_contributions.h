@@ -48,6 +48,10 @@ struct SeasonContributions {
 // The most litters the candidates can take (-1 for no bound).
 long long most_litters(const Candidates& candidates);
 
+// Refuses more than kinship::kMostChosenAnimals candidates: a fatal error
+// that says what to do.
+void check_candidate_count(long long boars, long long sows);
+
 // The candidates' rows, boars then sows: the order of the problem.
 std::vector<int> candidate_rows(const Candidates& candidates);
 

@@ -43,6 +43,7 @@ void run(herd::Console& console) {
   if (participants.every_sow || participants.every_boar) console.line(who_takes_part(participants));
   const auto sows = static_cast<long long>(participants.sows.size());
   const auto boars = static_cast<long long>(participants.boars.size());
+  check_participant_count(sows, boars);
   console.line(herd::FreeLine()
                    .text("Buscando el mejor plan para")
                    .integer(sows)

@@ -51,6 +51,10 @@ struct SeasonPlan {
   std::vector<ShortSow> short_sows;    // sows with fewer matings than asked, code order
 };
 
+// Refuses more than kinship::kMostChosenAnimals sows and boars in the plan: a
+// fatal error that says what to do.
+void check_participant_count(long long sows, long long boars);
+
 // The participants' rows, sows then boars: the order of their block.
 std::vector<int> participant_rows(const Participants& participants);
 

@@ -22,6 +22,11 @@
 
 namespace kinship {
 
+// The most chosen animals that a program holding their block (and its own
+// dense data of the same size, a season's problem or plan) takes: at the
+// limit about 0.8 GB and a few seconds on a current desktop computer.
+inline constexpr int kMostChosenAnimals = 10000;
+
 class RelationshipBlock {
  public:
   // `rows` are rows of the table, any order, repeats allowed; a parent at or
