@@ -43,8 +43,9 @@ long long most_litters(const Candidates& candidates) {
 
 void check_candidate_count(long long boars, long long sows) {
   if (boars + sows <= kinship::kMostChosenAnimals) return;
-  throw herd::FatalError("Hay "_cp + std::to_string(boars + sows) + " candidatos en genea.dat (" + std::to_string(boars) +
-                         " verracos y " + std::to_string(sows) + " cerdas activos) y contribuciones calcula como mucho " +
+  throw herd::FatalError("Hay "_cp + std::to_string(boars + sows) + " candidatos en genea.dat (" +
+                         std::to_string(boars) + " verracos y " + std::to_string(sows) +
+                         " cerdas activos) y contribuciones calcula como mucho " +
                          std::to_string(kinship::kMostChosenAnimals) +
                          ". Ponga 0 camadas en contribuciones.txt a los que no vayan a criar esta temporada, "
                          "o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."_cp);

@@ -12,8 +12,9 @@ namespace cubriciones {
 
 void check_participant_count(long long sows, long long boars) {
   if (sows + boars <= kinship::kMostChosenAnimals) return;
-  throw herd::FatalError("El plan tendría "_cp + std::to_string(sows + boars) + " animales de genea.dat (" + std::to_string(sows) +
-                         " cerdas y " + std::to_string(boars) + " verracos) y cubriciones planifica como mucho " +
+  throw herd::FatalError("El plan tendría "_cp + std::to_string(sows + boars) + " animales de genea.dat (" +
+                         std::to_string(sows) + " cerdas y " + std::to_string(boars) +
+                         " verracos) y cubriciones planifica como mucho " +
                          std::to_string(kinship::kMostChosenAnimals) +
                          ". Nombre en cubriciones.txt solo las cerdas y los verracos de esta temporada, "
                          "o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."_cp);

@@ -7,7 +7,8 @@
 namespace demografia {
 
 CoancestryIncrease coancestry_increase(const kinship::AnimalTable& pedigree, const std::vector<int>& reference,
-                                       const kinship::Inbreeding& inbreeding, const std::vector<Generations>& generations) {
+                                       const kinship::Inbreeding& inbreeding,
+                                       const std::vector<Generations>& generations) {
   CoancestryIncrease result;
   if (reference.size() < 2) return result;
   const std::vector<kinship::Parents> parents = kinship::parents_of(pedigree);

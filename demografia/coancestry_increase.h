@@ -25,6 +25,7 @@ struct CoancestryIncrease {
 
 // `reference` in increasing row order.
 CoancestryIncrease coancestry_increase(const kinship::AnimalTable& pedigree, const std::vector<int>& reference,
-                                       const kinship::Inbreeding& inbreeding, const std::vector<Generations>& generations);
+                                       const kinship::Inbreeding& inbreeding,
+                                       const std::vector<Generations>& generations);
 
 }  // namespace demografia

@@ -64,9 +64,9 @@ RelationshipBlock::RelationshipBlock(const AnimalTable& table, const std::vector
 
   std::vector<int> by_place(n);
   std::iota(by_place.begin(), by_place.end(), 0);
-  std::stable_sort(by_place.begin(), by_place.end(),
-                   [&](int i, int j) { return part.chosen_place[static_cast<std::size_t>(i)] <
-                                              part.chosen_place[static_cast<std::size_t>(j)]; });
+  std::stable_sort(by_place.begin(), by_place.end(), [&](int i, int j) {
+    return part.chosen_place[static_cast<std::size_t>(i)] < part.chosen_place[static_cast<std::size_t>(j)];
+  });
   rank_.assign(n, 0);
   std::vector<int> place_of_rank(n);
   for (std::size_t r = 0; r < n; ++r) {
@@ -78,8 +78,8 @@ RelationshipBlock::RelationshipBlock(const AnimalTable& table, const std::vector
   if (n == 0) return;
   const Inbreeding inbreeding = meuwissen_luo(part.parents);
   ColumnWork work{place_of_rank, elements_, {static_cast<int>(n) - 1}};
-  std::vector<RelationshipColumn> room =
-      rooms(part, inbreeding.mendelian, std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, kMostThreads))));
+  std::vector<RelationshipColumn> room = rooms(
+      part, inbreeding.mendelian, std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, kMostThreads))));
   std::vector<std::thread> pool;
   pool.reserve(room.size());
   for (std::size_t t = 1; t < room.size(); ++t) {

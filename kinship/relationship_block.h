@@ -54,9 +54,7 @@ class RelationshipBlock {
 
  private:
   // Where the elements of rank q (with ranks 0..q) start.
-  static std::size_t segment(int q) {
-    return static_cast<std::size_t>(q) * (static_cast<std::size_t>(q) + 1) / 2;
-  }
+  static std::size_t segment(int q) { return static_cast<std::size_t>(q) * (static_cast<std::size_t>(q) + 1) / 2; }
 
   std::vector<int> rank_;  // index -> rank, the chosen animals ordered by place
   int pedigree_animals_ = 0;
