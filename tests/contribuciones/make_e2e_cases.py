@@ -230,7 +230,27 @@ def main():
     case(build, "reply_not_a_number", {"genea.dat": pairs}, b"dos\n", 16)
     case(build, "missing_pedigree", {}, b"\n", 16)
     case(build, "argument_shows_usage", {"genea.dat": pairs}, b"", 0, args=("--ayuda",))
+    limit_case(build)
     print("cases written in", os.path.normpath(ROOT))
+
+
+def limit_case(build):
+    """10,001 active founders, one more candidate than the 10,000 the program holds: a fatal error
+    before anything is asked, the earlier outputs as they were. Written only by a program that
+    reads the whole genea.dat (a program that takes its first 5000 records never gets there)."""
+    most = 10000
+    many = crlf([coded(n, 0, 0, 2018, 1, "M" if n % 2 else "F", tattoo(n)) for n in range(1, most + 2)])
+    inputs = {"genea.dat": many, "contribuciones.res": b"earlier\r\n"}
+    p, _ = run(build, inputs, b"")
+    if b"solo se leen los 5000 primeros" in p.stderr:
+        print("more_candidates_than_the_limit not written: this contribuciones reads only the first 5000 records")
+        return
+    message = ("Hay 10001 candidatos en genea.dat (5001 verracos y 5000 cerdas activos) y contribuciones calcula "
+               "como mucho 10000.")
+    case(build, "more_candidates_than_the_limit", inputs, b"", 16, screen_has=["Candidatos: 5001 verracos y 5000 cerdas"])
+    folder = os.path.join(ROOT, "more_candidates_than_the_limit")
+    assert message.encode("cp1252") in p.stderr, p.stderr
+    open(os.path.join(folder, "expected", "stderr_holds"), "wb").write(message.encode("cp1252") + b"\n")
 
 
 if __name__ == "__main__":

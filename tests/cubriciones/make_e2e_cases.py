@@ -274,6 +274,23 @@ def main(build):
 
     # Any argument: the usage, and no file is touched.
     case(build, "argument_shows_usage", {"genea.dat": genea}, 0, args=("--ayuda",))
+    limit_case(build)
+
+
+def limit_case(build):
+    """10,001 active founders, one more sow or boar than the 10,000 the plan holds: a fatal error
+    before the search, the earlier outputs as they were. Written only by a program that reads the
+    whole genea.dat (a program that takes its first 5000 records never gets there)."""
+    many = crlf([coded(n, 0, 0, 2018, "1", "F" if n % 2 else "M", tattoo(n)) for n in range(1, 10002)])
+    inputs = {"genea.dat": many, "cubriciones.res": b"earlier\r\n"}
+    p, _ = run(build, inputs)
+    if "solo se leen los 5000 primeros".encode("cp1252") in p.stderr:
+        print("more_animals_than_the_plan_holds not written: this cubriciones reads only the first 5000 records")
+        return
+    case(build, "more_animals_than_the_plan_holds", inputs, 16,
+         stderr_holds=["El plan tendría 10001 animales de genea.dat (5001 cerdas y 5000 verracos) y cubriciones "
+                       "planifica como mucho 10000. Nombre en cubriciones.txt solo las cerdas y los verracos de esta "
+                       "temporada, o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."])
 
 
 if __name__ == "__main__":
