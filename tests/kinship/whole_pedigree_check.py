@@ -8,7 +8,7 @@ against the whole pedigree of genea.txt, by a method of its own.
 For the sample herd (--sample) and for each herd of N animals made by the herd
 generator, runs ordena, recodifica, contribuciones, cubriciones and certificados
 in a scratch folder and checks, from genea.txt alone (tattoos, not codes):
-  - certificados.csv: every certificate's F, and its parents and grandparents;
+  - certificados.csv: every certificate's F and its three generations of ancestors;
   - cubriciones.csv: every planned mating's fxy;
   - contribuciones.res: the F of every listed candidate, and the count of the
     animals the relationships rest on (the candidates and all their ancestors).
@@ -104,10 +104,13 @@ def check_folder(folder, name):
         animal = fields[0]
         s, d = parents[animal]
         agree("%s: F of %s in certificados.csv" % (name, animal), number(fields[4]), rel.a(animal, animal) - 1, 5)
-        grand = [g for p in (s, d) for g in (parents[p] if p else (None, None))]
-        shown = [None if f in ("", "desconocido") else f for f in fields[5:11]]
-        if shown != [s, d] + grand:
-            sys.exit("FAIL %s: certificate of %s names %s, genea.txt %s" % (name, animal, shown, [s, d] + grand))
+        generation, chart = [s, d], [s, d]
+        for _ in range(2):
+            generation = [g for p in generation for g in (parents[p] if p else (None, None))]
+            chart += generation
+        shown = [None if f in ("", "desconocido") else f for f in fields[5:19]]
+        if shown != chart:
+            sys.exit("FAIL %s: certificate of %s names %s, genea.txt %s" % (name, animal, shown, chart))
         certificates += 1
 
     lines = open(os.path.join(folder, "cubriciones.csv"), "rb").read().decode("cp1252").split("\r\n")
