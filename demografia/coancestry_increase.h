@@ -6,7 +6,9 @@
 // C = a(j,k) / 2 and g = (t_j + t_k) / 2 their mean equivalent generations,
 // the individual increase in coancestry is dC = 1 - (1 - C)^(1 / g), over the
 // pairs with g > 0; Nec = 1 / (2 x mean dC), defined when the mean is above 0.
-// One relationship column per animal of R (kinship/relationship_column.h).
+// One relationship column per animal of R (kinship/relationship_column.h),
+// the columns and the pairs' terms shared among threads, the terms added in
+// pair order: the same figures with any number of threads.
 #pragma once
 
 #include <optional>

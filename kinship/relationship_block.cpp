@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <new>
 #include <numeric>
 #include <system_error>
 #include <thread>
@@ -36,22 +35,6 @@ struct ColumnWork {
   }
 };
 
-// One column's room for each thread, as many as memory allows (at least one);
-// threads only compute, so nothing is allocated on them.
-std::vector<RelationshipColumn> rooms(const PedigreeOfChosen& part, const std::vector<double>& mendelian, int count) {
-  std::vector<RelationshipColumn> out;
-  out.reserve(static_cast<std::size_t>(count));
-  out.emplace_back(part.parents, mendelian);
-  for (int k = 1; k < count; ++k) {
-    try {
-      out.emplace_back(part.parents, mendelian);
-    } catch (const std::bad_alloc&) {
-      break;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 RelationshipBlock::RelationshipBlock(const AnimalTable& table, const std::vector<int>& rows)
@@ -78,8 +61,9 @@ RelationshipBlock::RelationshipBlock(const AnimalTable& table, const std::vector
   if (n == 0) return;
   const Inbreeding inbreeding = meuwissen_luo(part.parents);
   ColumnWork work{place_of_rank, elements_, {static_cast<int>(n) - 1}};
-  std::vector<RelationshipColumn> room = rooms(
-      part, inbreeding.mendelian, std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, kMostThreads))));
+  std::vector<RelationshipColumn> room =
+      column_rooms(part.parents, inbreeding.mendelian,
+                   std::clamp(threads, 1, static_cast<int>(std::min<std::size_t>(n, kMostThreads))));
   std::vector<std::thread> pool;
   pool.reserve(room.size());
   for (std::size_t t = 1; t < room.size(); ++t) {
