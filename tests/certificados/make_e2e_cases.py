@@ -89,9 +89,12 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, csv=None, screen_has=(), args=()):
+def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_has=()):
     p, files = run(build, inputs, args=args)
     assert p.returncode == status, (name, p.returncode, p.stderr)
+    errors = p.stderr.decode("cp1252")
+    for want in stderr_has:
+        assert want in errors, (name, "stderr", want, errors)
     screen = p.stdout.decode("latin-1").split("\n")
     for want in screen_has:
         assert want in screen, (name, "screen", want, screen)
@@ -108,6 +111,9 @@ def case(build, name, inputs, status, csv=None, screen_has=(), args=()):
     open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
     if args:
         open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
+    if stderr_has:
+        open(os.path.join(d, "expected", "stderr_holds"), "wb").write(b"".join(
+            w.encode("cp1252") + b"\n" for w in stderr_has))
     open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
     unchecked = [fn for fn in files if fn == "certificados.html" and fn not in inputs]
@@ -149,6 +155,26 @@ def main(build):
     # Another birth year on the animal's line.
     later = [h if h[0] != 4 else (4, "M", 1, 2, (4, 6, 2018), "1") for h in HERD]
     case(build, "sorted_list_with_another_year", dict(herd, **{"geneaord.txt": geneaord(later)}), 16)
+
+    # genea.txt corrected and sorted again, genea.dat not recoded: geneaord.txt
+    # holds another sire, dam, sex or status for an animal of genea.dat. Each
+    # stops the run and keeps the earlier outputs; the message names both
+    # files, the animal and what differs.
+    stale = [("sorted_list_with_another_sire", 6, dict(sire=1), "tiene de padre ES000000004"),
+             ("sorted_list_with_another_dam", 7, dict(dam=3), "tiene de madre ES000000005"),
+             ("sorted_list_with_a_parent_now_unknown", 9, dict(sire=0), "tiene de padre ES000000006, y la línea 9 de geneaord.txt dice desconocido"),
+             ("sorted_list_with_another_sex", 5, dict(sex="M"), "tiene sexo F"),
+             ("sorted_list_with_another_status", 4, dict(status="0"), "tiene estado 1")]
+    for name, code, change, says in stale:
+        changed = []
+        for c, sex, s, d, born, status in HERD:
+            if c == code:
+                sex, s, d, status = (change.get("sex", sex), change.get("sire", s), change.get("dam", d),
+                                     change.get("status", status))
+            changed.append((c, sex, s, d, born, status))
+        case(build, name, dict(herd, **{"geneaord.txt": geneaord(changed)}, **old), 16,
+             stderr_has=["geneaord.txt no corresponde a genea.dat: el animal de código %d de genea.dat (%s) %s"
+                         % (code, tattoo(code), says), "ejecute ordena y recodifica"])
 
     # An empty genea.dat: no certificate.
     case(build, "empty_pedigree", {"genea.dat": b"", "geneaord.txt": b""}, 0, csv=[])
