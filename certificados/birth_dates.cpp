@@ -27,7 +27,7 @@ std::string two_digits(std::int64_t value) {
   throw herd::FatalError(sorted.name() + " no corresponde a " + genea + ": el animal de código "_cp +
                          std::to_string(code) + " de " + genea + " " + what + ". Los dos ficheros no salen de la "
                          "misma ordenación: ejecute ordena y recodifica (en libro, \"Ordenar y revisar la "_cp
-                         "genealogía\") para que " + genea + " y " + sorted.name() +
+                         "genealogía\") para que "_cp + genea + " y " + sorted.name() +
                          " salgan de genea.txt, y vuelva a ejecutar certificados."_cp);
 }
 

@@ -152,7 +152,9 @@ void OutputFile::finish() {
 
 void OutputFile::commit() { commit_together({this}); }
 
-void commit_together(std::initializer_list<OutputFile*> files) {
+void commit_together(std::initializer_list<OutputFile*> files) { commit_together(std::vector<OutputFile*>(files)); }
+
+void commit_together(const std::vector<OutputFile*>& files) {
   auto refuse_replacement = [](OutputFile& refused) {
     refused.abandon();
     throw FatalError("No se puede sustituir el fichero de salida " + refused.name_ +

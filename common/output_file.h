@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "common/platform.h"
 
@@ -52,7 +53,7 @@ class OutputFile {
   const std::string& name() const { return name_; }
 
  private:
-  friend void commit_together(std::initializer_list<OutputFile*> files);
+  friend void commit_together(const std::vector<OutputFile*>& files);
 
   void write_buffer();
   void empty_earlier_file(std::uint64_t size);
@@ -82,6 +83,8 @@ class OutputFile {
 // takes hold of between that check and its move can still be refused after
 // the files before it have been replaced.
 void commit_together(std::initializer_list<OutputFile*> files);
+// The same for a number of outputs known only as the program runs.
+void commit_together(const std::vector<OutputFile*>& files);
 
 // Writes `bytes` as the file `name` (which may lie in a subfolder), replacing
 // an earlier file of that name only once the whole new one is on the disk.

@@ -104,6 +104,7 @@ return {
     status: text(s, 'table.animal .estado'), f: text(s, 'table.animal .f'),
     known: [text(s, '.completitud .g1'), text(s, '.completitud .g2'), text(s, '.completitud .g3')],
     signs: s.querySelectorAll('.firmas div').length,
+    by_hand: Array.from(s.querySelectorAll('.a-mano div')).map(d => d.textContent.trim()),
     footer: text(s, 'footer'),
     boxes: Array.from(s.querySelectorAll('.casilla')).map(b => ({
       position: +b.dataset.posicion, unknown: b.classList.contains('desconocido'),
@@ -160,13 +161,16 @@ def check_certificates(got, animals, order, f_of, failures):
         pos = ancestors(animals, tattoo)
         want = {"heading": "Certificado genealógico", "tattoo": tattoo.rstrip(), "crotal": tattoo[5:].strip(),
                 "sex": SEX.get(a["sex"], "sin indicar"), "birth": a["birth"], "status": "Activo",
-                "f": f_of.get(tattoo), "known": [known_share(pos, g) for g in (1, 2, 3)], "signs": 2}
+                "f": f_of.get(tattoo), "known": [known_share(pos, g) for g in (1, 2, 3)], "signs": 2,
+                "by_hand": ["Criador", "Propietario", "Explotación"]}
         for key, value in want.items():
             if c[key] != value:
                 failures.append("certificate %d (%s): %s is %r, expected %r" % (i, tattoo, key, c[key], value))
         if "Certificado %d de %d" % (i, len(active)) not in (c["emission"] or ""):
             failures.append("certificate %d: %r" % (i, c["emission"]))
-        if "genea.dat y geneaord.txt" not in (c["footer"] or "") or not re.search(r"versión \d", c["footer"] or ""):
+        footer = c["footer"] or ""
+        if "genea.dat y geneaord.txt" not in footer or not re.search(r"certificados \d", footer) \
+                or "programa" in footer or "consanguinidad" not in footer:
             failures.append("certificate %d: footer %r" % (i, c["footer"]))
         if [b["position"] for b in c["boxes"]] != list(range(2, 16)):
             failures.append("certificate %d: boxes %r" % (i, [b["position"] for b in c["boxes"]]))
@@ -175,7 +179,9 @@ def check_certificates(got, animals, order, f_of, failures):
         for b in c["boxes"]:
             t = pos[b["position"]]
             if t is None:
-                box_want = {"unknown": True, "tattoo": "desconocido", "crotal": None, "birth": None, "f": None,
+                # A dam's box (odd position) says "desconocida".
+                box_want = {"unknown": True, "tattoo": "desconocida" if b["position"] % 2 else "desconocido",
+                            "crotal": None, "birth": None, "f": None,
                             "repeated": False}
             else:
                 box_want = {"unknown": False, "tattoo": t.rstrip(), "crotal": t[5:].strip(),

@@ -4,7 +4,7 @@
 # ancestors and F, and the script checks that certificados.csv holds exactly
 # those lines and that the screen shows the expected lines before it keeps the
 # program's files as the expected ones. certificados.html carries the date of
-# issue, so the cases leave its bytes unchecked; the unit tests and the browser
+# issue, so the cases leave its bytes (and those of its parts) unchecked; the unit tests and the browser
 # test look at the page.
 #
 #   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
@@ -89,8 +89,16 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_has=()):
-    p, files = run(build, inputs, args=args)
+def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_has=(), report_has=(), files=None):
+    p, files_left = run(build, inputs, args=args)
+    if files is not None:
+        assert sorted(files_left) == files, (name, sorted(files_left))
+    files = files_left
+    for want in report_has:
+        assert want in files["certificados.res"].decode("cp1252").split("\r\n"), (name, "res", want)
+    for earlier in ("certificados.html", "certificados.csv"):
+        if status == 16 and earlier in inputs:
+            assert files[earlier] == inputs[earlier], (name, earlier, "not kept")
     assert p.returncode == status, (name, p.returncode, p.stderr)
     errors = p.stderr.decode("cp1252")
     for want in stderr_has:
@@ -116,7 +124,8 @@ def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_h
             w.encode("cp1252") + b"\n" for w in stderr_has))
     open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
-    unchecked = [fn for fn in files if fn == "certificados.html" and fn not in inputs]
+    unchecked = [fn for fn in files if fn.startswith("certificados") and fn.endswith(".html")
+                 and files[fn] != inputs.get(fn)]
     if unchecked:
         open(os.path.join(d, "expected", "unchecked"), "w").write("".join(fn + "\n" for fn in unchecked))
     for fn, data in files.items():
@@ -176,8 +185,37 @@ def main(build):
              stderr_has=["geneaord.txt no corresponde a genea.dat: el animal de código %d de genea.dat (%s) %s"
                          % (code, tattoo(code), says), "ejecute ordena y recodifica"])
 
-    # An empty genea.dat: no certificate.
-    case(build, "empty_pedigree", {"genea.dat": b"", "geneaord.txt": b""}, 0, csv=[])
+    # Nothing to certify: a fatal error that keeps the earlier certificates;
+    # certificados.res says why and lists the lines that got none.
+    case(build, "empty_pedigree", dict({"genea.dat": b"", "geneaord.txt": b""}, **old), 16,
+         stderr_has=["No hay ningún animal que certificar: genea.dat no tiene ningún animal activo"],
+         report_has=[" Ningún certificado: genea.dat no tiene ningún animal activo."])
+    nobody = crlf([tattoo(99), tattoo(8), ""])
+    case(build, "list_names_nobody_to_certify", dict(herd, **{"certificados.txt": nobody}, **old), 16,
+         stderr_has=["No hay ningún animal que certificar: ninguna línea de certificados.txt nombra un animal"],
+         report_has=[" Ningún certificado: ninguna línea de certificados.txt nombra un animal de genea.dat que"
+                     " certificar.",
+                     " certificados.html y certificados.csv quedan como estaban.",
+                     " Líneas de certificados.txt sin certificado = 2",
+                     " Sin certificado: línea 1 de certificados.txt, ES000000099: no está en genea.dat",
+                     " Sin certificado: línea 2 de certificados.txt, ES000000008: no está en genea.dat"])
+
+    # More certificates than one page prints whole: numbered parts of 500 and
+    # certificados.html their index; a part of an earlier, longer run is
+    # removed, and an earlier part 2 replaced.
+    # (genea_dat leaves code 8 out, as in the herd above: 501 animals.)
+    founders = [(c, "M" if c % 2 else "F", 0, 0, (1, 1, 2020), "1") for c in range(1, 503)]
+    many = {"genea.dat": genea_dat(founders), "geneaord.txt": geneaord(founders),
+            "certificados_parte_2.html": crlf(["<p>anterior</p>"]),
+            "certificados_parte_3.html": crlf(["<p>anterior</p>"])}
+    case(build, "parts_past_what_prints_whole", many, 0,
+         csv=[line(c, "Macho" if c % 2 else "Hembra", "01/01/2020", "0,00000", [0] * 14) for c in range(1, 503)
+              if c not in LEFT_OUT],
+         screen_has=[" Escritos en certificados_parte_1.html a certificados_parte_2.html (2 partes de una hoja A4"
+                     " por animal: imprima cada una por separado), su índice certificados.html, certificados.csv y"
+                     " certificados.res"],
+         files=["certificados.csv", "certificados.html", "certificados.res", "certificados_parte_1.html",
+                "certificados_parte_2.html", "genea.dat", "geneaord.txt"])
 
     # No genea.dat: the banner, the message on the error stream, exit 16.
     case(build, "missing_pedigree", {}, 16)
