@@ -6,8 +6,10 @@
 Makes the 5000-animal herd with every animal active (as bench_certificados.py
 does), has certificados write the certificates of the first N of them
 (certificados.txt), and prints certificados.html to PDF in headless chromium as
-the browser test does, once for each N. For each: the wall time, whether a PDF
-came out within the time allowed, and its pages (pdfinfo) against N. The
+the browser test does, once for each N (each part page when certificados
+splits them). For each: the wall time, whether a PDF came out within the time
+allowed, its pages (pdfinfo) against N, and how many pages have ink at their
+foot, below 280 mm (what spills from the next page). The
 number of certificates that certificados puts in one page comes from these
 figures.
 """
@@ -18,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
 import bench_certificados  # noqa: E402
 import headless_chromium  # noqa: E402
+import printed_pages  # noqa: E402
 
 
 def pdf_pages(path):
@@ -68,9 +71,11 @@ def main():
                 if os.path.exists(pdf):
                     os.remove(pdf)
                 seconds, ended = print_page(chromium, page, pdf, args.timeout)
-                print("%5d certificates  %-28s %5.1f MB  %7.1f s  %s  %d PDF pages" %
+                pages = pdf_pages(pdf)
+                marked = printed_pages.pages_inked_below(pdf, 280) if pages else []
+                print("%5d certificates  %-28s %5.1f MB  %7.1f s  %s  %d PDF pages, %d with ink at the foot%s" %
                       (count, name, os.path.getsize(page) / 1e6, seconds, "ended" if ended else "TIMED OUT",
-                       pdf_pages(pdf)), flush=True)
+                       pages, len(marked), " (from page %d)" % marked[0] if marked else ""), flush=True)
     finally:
         shutil.rmtree(work)
 

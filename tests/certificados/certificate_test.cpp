@@ -191,7 +191,7 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
   const std::string footer = first.substr(first.find("<footer>"));
   EXPECT_EQ(footer.find("programa"), std::string::npos);
   EXPECT_NE(footer.find("<p class=\"origen\">genea.dat y geneaord.txt · certificados "), std::string::npos);
-  EXPECT_LT(footer.find("F es la consanguinidad"), footer.find("<p class=\"origen\">"));
+  EXPECT_LT(footer.find("F: coeficiente de consanguinidad"), footer.find("<p class=\"origen\">"));
 }
 
 TEST(CertificatePage, DataIsEscapedAndUtf8) {
@@ -258,10 +258,10 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   EXPECT_EQ(lines[0].substr(0, 36), "Animal;Crotal;Sexo;Nacimiento;F;Padr");
   EXPECT_EQ(count(lines[0], ";"), 18u);
   EXPECT_EQ(lines[1],
-            "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
+            "ES000000008;\"\t000008\";Macho;08/10/2022;\"0,15625\";ES000000006;ES000000007;ES000000004;"
             "\"E;\"\"5Ñ\";;\"E;\"\"5Ñ\";ES000000001;ES000000002;ES000000001;ES000000003;;;"_cp
             "ES000000001;ES000000003");
-  EXPECT_EQ(lines[2], "ES000000001;\"=\"\"000001\"\"\";Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
+  EXPECT_EQ(lines[2], "ES000000001;\"\t000001\";Macho;01/03/2015;\"0,00000\";;;;;;;;;;;;;;");
 }
 
 }  // namespace

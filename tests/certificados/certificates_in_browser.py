@@ -16,8 +16,13 @@ Debian's chromium through chromedriver (Debian's python3-selenium) and checks:
     the one apareamientos prints in its pedigree chart (option 8, asked for
     every animal on the pages); the share of known ancestors per generation;
   - nothing is wider than the page, every box's text fits in its box;
-  - printed to PDF, one A4 portrait page per certificate (pdfinfo), and the
-    text of page i is certificate i's (pdftotext, both from poppler-utils).
+  - printed to PDF, one A4 portrait page per certificate (pdfinfo), the
+    text of page i is certificate i's (pdftotext), and nothing is printed at
+    the foot of a page, below 280 mm (pdftoppm: the next page's heading once
+    spilled there; all three from poppler-utils);
+  - each box of an unknown ancestor says "desconocido", or "desconocida" for
+    a dam; the places for breeder, owner and farm; a footer for the buyer that
+    names no program, with the files and the version in small print.
 Keeps FOLDER/certificados-pagina.png (the first two certificates as the
 screen shows them) and FOLDER/certificados.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
@@ -26,6 +31,9 @@ import argparse, os, re, shutil, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import headless_chromium  # noqa: E402
+import printed_pages  # noqa: E402
+
+FOOT_MM = 280  # an A4 sheet with 12 mm margins: nothing printed below 285 mm, the footer well above
 
 A4_WIDTH_PX = 794       # 210 mm at 96 px per inch
 PRINT_WIDTH_PX = 680    # A4 less the page margins
@@ -216,6 +224,13 @@ def check_pdf(pdf_path, active, failures):
         failures.append("pdfinfo is missing (poppler-utils, tools/install-deps.sh)")
     if pages != len(active):
         failures.append("%d printed pages for %d certificates" % (pages, len(active)))
+    if shutil.which("pdftoppm"):
+        marked = printed_pages.pages_inked_below(pdf_path, FOOT_MM)
+        if marked:
+            failures.append("%d printed pages with ink below %d mm (the next page's heading?): %s" %
+                            (len(marked), FOOT_MM, marked[:10]))
+    elif os.environ.get("CI") == "true":
+        failures.append("pdftoppm is missing (poppler-utils, tools/install-deps.sh)")
     if shutil.which("pdftotext") and pages == len(active):
         text = subprocess.run(["pdftotext", "-layout", pdf_path, "-"], capture_output=True).stdout.decode("utf-8")
         for i, (page, tattoo) in enumerate(zip(text.split("\f"), active), start=1):

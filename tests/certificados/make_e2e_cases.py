@@ -60,9 +60,10 @@ def geneaord(herd=HERD):
 # positions 2 to 15 (codes, 0 unknown).
 def line(code, sex, born, f, ancestors):
     t = tattoo(code)
-    # The crotal is all digits: written as a text formula, so a spreadsheet keeps its zeros.
-    crotal = '"=""%s"""' % t[-6:]
-    return ";".join([t, crotal, sex, born, f] + [tattoo(a) if a else "" for a in ancestors])
+    # The crotal is all digits: written after a tab, so a spreadsheet keeps it as text with its zeros;
+    # F, with its decimal comma, quoted.
+    crotal = '"\t%s"' % t[-6:]
+    return ";".join([t, crotal, sex, born, '"%s"' % f] + [tattoo(a) if a else "" for a in ancestors])
 
 
 NONE = [0] * 8
@@ -150,7 +151,7 @@ def main(build):
                      " Certificados de los animales de certificados.txt = 2"])
 
     # Without geneaord.txt: the birth years of genea.dat.
-    years = [CERT[c].replace(d, d[-4:]) for c in (4, 5, 6, 7, 9)
+    years = [CERT[c].replace(d, d[-4:], 1) for c in (4, 5, 6, 7, 9)
              for d in [CERT[c].split(";")[3]]]
     case(build, "without_sorted_list", {"genea.dat": genea_dat()}, 0, csv=years)
 

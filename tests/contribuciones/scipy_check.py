@@ -81,7 +81,8 @@ def run_program(exe, animals, listing, keys):
     finally:
         shutil.rmtree(folder)
     rows = [line.split(";") for line in csv.split("\r\n")[1:] if line]
-    return {r[0]: (r[1], float(r[2].replace(",", ".")), int(r[3])) for r in rows}, res
+    # A number with a decimal comma is quoted ("0,25"); no field here holds a ";".
+    return {r[0]: (r[1], float(r[2].strip('"').replace(",", ".")), int(r[3])) for r in rows}, res
 
 
 def check_herd(exe, rng, number):

@@ -292,7 +292,7 @@ def certificados_cases():
     nul_tattoo[33] = 0
     out = [Case("certificados", "matching geneaord.txt and certificados.txt",
                 {"genea.dat": genea, "geneaord.txt": sorted_list, "certificados.txt": lines([b"ES000000003"] * 3)},
-                status=0, check=output_contains("certificados.csv", b"ES000000003;\"=\"\"000003\"\"\";Hembra;01/01/2001")),
+                status=0, check=output_contains("certificados.csv", b"ES000000003;\"\t000003\";Hembra;01/01/2001")),
            Case("certificados", "NUL byte in a tattoo", {"genea.dat": lines(sample("certificados")[:-1] + [bytes(nul_tattoo)])},
                 status=0, check=output_contains("certificados.csv", bytes(nul_tattoo[30:41]))),
            Case("certificados", "6000-line geneaord.txt and certificados.txt",
