@@ -27,9 +27,9 @@ namespace certificados {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *", "*    CERTIFICADOS GENEALOGICOS     *",
-    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "*  CONTROL GENEALÓGICO CERDALINA   *"_cp,
+    "*                                  *", "*    CERTIFICADOS GENEALÓGICOS     *"_cp,
+    "*   ---------------------------    *", "*     (Máximo 5.000 animales)      *"_cp,
     "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };
