@@ -56,6 +56,31 @@ std::string written_line(const std::vector<PagePart>& parts) {
                          " y da las líneas de certificados.txt sin certificado."_cp);
 }
 
+// The certificates' pages: certificados.html alone, or as the index of the
+// numbered parts, whose files are given back to be replaced with the others.
+std::vector<std::unique_ptr<herd::OutputFile>> write_pages(const PageSources& sources, const std::vector<int>& rows,
+                                                           const std::vector<PagePart>& parts,
+                                                           herd::OutputFile& page_file, herd::Console& console) {
+  std::vector<std::unique_ptr<herd::OutputFile>> part_files;
+  if (parts.size() == 1) {
+    herd::ReportSink(page_file, console).write(certificate_page(sources, rows, parts.front()));
+    return part_files;
+  }
+  herd::ReportSink(page_file, console).write(index_page(sources, parts, rows.size()));
+  for (const PagePart& part : parts) {
+    part_files.push_back(std::make_unique<herd::OutputFile>(part.file_name, herd::OutputFile::Mode::replace_at_end));
+    herd::ReportSink(*part_files.back(), console).write(certificate_page(sources, rows, part));
+  }
+  return part_files;
+}
+
+std::string certificates_count(const ChosenAnimals& chosen) {
+  return herd::FreeLine()
+      .text(chosen.from_list ? "Certificados de los animales de certificados.txt ="
+                             : "Certificados de los animales activos =")
+      .integer(static_cast<long long>(chosen.rows.size()));
+}
+
 }  // namespace
 
 void run(herd::Console& console) {
@@ -83,26 +108,12 @@ void run(herd::Console& console) {
   const kinship::RelationshipMatrix matrix(table);
   const PageSources sources{table, dates, matrix, issue_date_today(), sorted.has_value()};
   const std::vector<PagePart> parts = page_parts(chosen.rows.size());
-  std::vector<std::unique_ptr<herd::OutputFile>> part_files;
-  herd::ReportSink page(page_file, console);
-  if (parts.size() == 1) {
-    page.write(certificate_page(sources, chosen.rows, parts.front()));
-  } else {
-    page.write(index_page(sources, parts, chosen.rows.size()));
-    for (const PagePart& part : parts) {
-      part_files.push_back(std::make_unique<herd::OutputFile>(part.file_name, herd::OutputFile::Mode::replace_at_end));
-      herd::ReportSink(*part_files.back(), console).write(certificate_page(sources, chosen.rows, part));
-    }
-  }
+  const std::vector<std::unique_ptr<herd::OutputFile>> part_files =
+      write_pages(sources, chosen.rows, parts, page_file, console);
   herd::ReportSink sheet(sheet_file, console);
   sheet.write(certificate_sheet(table, dates, matrix, chosen.rows));
 
-  const auto count = static_cast<long long>(chosen.rows.size());
-  const std::string count_line =
-      herd::FreeLine()
-          .text(chosen.from_list ? "Certificados de los animales de certificados.txt ="
-                                 : "Certificados de los animales activos =")
-          .integer(count);
+  const std::string count_line = certificates_count(chosen);
   const std::string written = written_line(parts);
   herd::ReportSink(report_file, console).write(run_report(chosen, count_line, written));
   std::vector<herd::OutputFile*> outputs{&page_file, &sheet_file, &report_file};
