@@ -59,8 +59,8 @@ void remove_earlier_parts(std::size_t kept, herd::Console& console) {
     std::error_code removing;
     if (!fs::remove(name, removing) || removing) {
       console.notice("Aviso: no se puede borrar " + name.string() +
-                     ", una página de certificados de una ejecución anterior; bórrela a mano para no imprimirla "
-                     "con las de ahora."_cp);
+                     ", una página de certificados de una ejecución anterior;"_cp +
+                     " bórrela a mano para no imprimirla con las de ahora."_cp);
     }
   }
 }
