@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/file_names.h"
@@ -17,8 +19,81 @@ namespace {
 [[noreturn]] void not_the_same_step(const herd::InputFile& sorted, const std::string& genea, std::int32_t code,
                                     const std::string& what) {
   throw herd::FatalError(sorted.name() + " no corresponde a " + genea + ": el animal de código "_cp +
-                         std::to_string(code) + " de " + genea + " " + what +
-                         ". Los dos ficheros deben salir de la misma ordenación (ordena y recodifica)."_cp);
+                         std::to_string(code) + " de " + genea + " " + what + ". Los dos ficheros no salen de la "
+                         "misma ordenación: ejecute ordena y recodifica (en libro, \"Ordenar y revisar la "_cp
+                         "genealogía\") para que "_cp + genea + " y " + sorted.name() +
+                         " salgan de genea.txt, y vuelva a ejecutar certificados."_cp);
+}
+
+// The status as genea.dat's reader takes the character that recodifica
+// copies: blank 0, a digit its value; anything else can be no status of
+// genea.dat.
+std::int32_t status_of(char status) {
+  if (status == ' ') return 0;
+  if (status >= '0' && status <= '9') return status - '0';
+  return -1;
+}
+
+// A column of one character as the message shows it.
+std::string letter_shown(char letter) { return letter == ' ' ? "en blanco" : std::string(1, letter); }
+
+// The row that recodifica would give a parent field of geneaord.txt: the
+// last line bearing that tattoo (its code), as loaded into the table; 0 for
+// the unknown mark, a tattoo of no line, or a line left out of genea.dat.
+class ParentRows {
+ public:
+  ParentRows(const kinship::AnimalTable& table, const std::vector<pedigree::TextPedigreeRecord>& lines) {
+    for (std::size_t code = 1; code < lines.size(); ++code) {
+      last_code_[lines[code].tattoo] = static_cast<std::int32_t>(code);
+    }
+    for (int row = 1; row <= table.animal_count(); ++row) row_of_code_[table[row].code] = row;
+  }
+
+  int row_of(const std::string& parent) const {
+    if (pedigree::is_unknown_parent(parent)) return 0;
+    const auto code = last_code_.find(parent);
+    if (code == last_code_.end()) return 0;
+    const auto row = row_of_code_.find(code->second);
+    return row == row_of_code_.end() ? 0 : row->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::int32_t> last_code_;
+  std::unordered_map<std::int32_t, int> row_of_code_;
+};
+
+std::string parent_shown(const kinship::AnimalTable& table, int row) {
+  return row == 0 ? std::string("desconocido") : herd::without_trailing_blanks(table[row].tattoo);
+}
+
+std::string field_shown(const std::string& parent) {
+  return pedigree::is_unknown_parent(parent) ? std::string("desconocido") : herd::without_trailing_blanks(parent);
+}
+
+// What of the animal differs between genea.dat and its line, or nothing.
+std::string difference(const kinship::AnimalTable& table, const ParentRows& parents, int row,
+                       const pedigree::TextPedigreeRecord& line, const std::string& sorted) {
+  const kinship::Animal& animal = table[row];
+  const std::string on_line = ", y la línea "_cp + std::to_string(animal.code) + " de " + sorted;
+  if (line.tattoo != animal.tattoo) return "es " + animal.tattoo + on_line + " es " + line.tattoo;
+  const std::string named = "(" + animal.tattoo + ") ";
+  if (line.birth_year != animal.birth_year) {
+    return named + "nació en "_cp + std::to_string(animal.birth_year) + on_line + " dice " +
+           std::to_string(line.birth_year);
+  }
+  if (parents.row_of(line.sire) != animal.sire) {
+    return named + "tiene de padre " + parent_shown(table, animal.sire) + on_line + " dice " + field_shown(line.sire);
+  }
+  if (parents.row_of(line.dam) != animal.dam) {
+    return named + "tiene de madre " + parent_shown(table, animal.dam) + on_line + " dice " + field_shown(line.dam);
+  }
+  if (line.sex != animal.sex) {
+    return named + "tiene sexo " + letter_shown(animal.sex) + on_line + " dice " + letter_shown(line.sex);
+  }
+  if (status_of(line.status) != animal.status) {
+    return named + "tiene estado " + std::to_string(animal.status) + on_line + " dice " + letter_shown(line.status);
+  }
+  return {};
 }
 
 }  // namespace
@@ -39,6 +114,7 @@ BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::Input
   while (auto record = pedigree::read_text_pedigree_record(sorted)) lines.push_back(std::move(*record));
 
   const std::string genea = "genea.dat";
+  const ParentRows parents(table, lines);
   BirthDates dates(static_cast<std::size_t>(table.animal_count()) + 1);
   for (int row = 1; row <= table.animal_count(); ++row) {
     const kinship::Animal& animal = table[row];
@@ -49,16 +125,8 @@ BirthDates dates_from_sorted_list(const kinship::AnimalTable& table, herd::Input
                             std::to_string(lines.size() - 1) + " líneas"_cp);
     }
     const pedigree::TextPedigreeRecord& line = lines[static_cast<std::size_t>(code)];
-    if (line.tattoo != animal.tattoo) {
-      not_the_same_step(sorted, genea, code,
-                        "es " + animal.tattoo + ", y la línea "_cp + std::to_string(code) + " de " + sorted.name() +
-                            " es " + line.tattoo);
-    }
-    if (line.birth_year != animal.birth_year) {
-      not_the_same_step(sorted, genea, code,
-                        "(" + animal.tattoo + ") nació en "_cp + std::to_string(animal.birth_year) +
-                            ", y la línea "_cp + std::to_string(code) + " de " + sorted.name() + " dice " +
-                            std::to_string(line.birth_year));
+    if (std::string what = difference(table, parents, row, line, sorted.name()); !what.empty()) {
+      not_the_same_step(sorted, genea, code, what);
     }
     dates[row] = {line.birth_day, line.birth_month, line.birth_year};
   }

@@ -3,11 +3,14 @@
 // the code of its line in geneaord.txt, so the animal with code c is line c
 // (lines of animals that recodifica left out of genea.dat have no animal).
 //
-// An animal whose line is missing, or holds another tattoo or another birth
-// year, means the two files are not of the same pedigree step: a fatal error
-// naming both files and the line. Without geneaord.txt (found whatever its
-// letter case) the dates are the birth years of genea.dat alone, and one
-// notice says so.
+// Every animal of genea.dat is checked against its line: the same tattoo,
+// birth year, sire and dam (the rows recodifica would code from the line's
+// parent tattoos), sex and status. An animal whose line is missing or differs
+// in any of them means genea.dat was not coded from this geneaord.txt (a
+// corrected genea.txt sorted again without recoding): a fatal error naming
+// both files, the animal, what differs and the steps to run. Without
+// geneaord.txt (found whatever its letter case) the dates are the birth years
+// of genea.dat alone, and one notice says so.
 #pragma once
 
 #include <cstdint>

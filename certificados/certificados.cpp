@@ -1,6 +1,9 @@
 #include "certificados/certificados.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "certificados/birth_dates.h"
@@ -8,7 +11,10 @@
 #include "certificados/certificate_sheet.h"
 #include "certificados/chosen_animals.h"
 #include "certificados/issue_date.h"
+#include "certificados/page_parts.h"
+#include "certificados/run_report.h"
 #include "common/code_page_text.h"
+#include "common/fatal_error.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
@@ -21,12 +27,59 @@ namespace certificados {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
-    "*                                  *", "*    CERTIFICADOS GENEALOGICOS     *",
-    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "************************************", "*  CONTROL GENEALÓGICO CERDALINA   *"_cp,
+    "*                                  *", "*    CERTIFICADOS GENEALÓGICOS     *"_cp,
+    "*   ---------------------------    *", "*     (Máximo 5.000 animales)      *"_cp,
     "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };
+
+// The screen line that names the files written.
+std::string written_line(const std::vector<PagePart>& parts) {
+  if (parts.size() == 1) {
+    return herd::free_text("Escritos en certificados.html (una hoja A4 por animal), certificados.csv y "
+                           "certificados.res");
+  }
+  return herd::free_text("Escritos en " + parts.front().file_name + " a " + parts.back().file_name + " (" +
+                         std::to_string(parts.size()) + " partes de una hoja A4 por animal: imprima cada una por "
+                         "separado), su índice certificados.html, certificados.csv y certificados.res"_cp);
+}
+
+// No certificate to make: certificados.res says why and lists the lines of
+// certificados.txt that got none; the earlier certificates stay.
+[[noreturn]] void refuse_nothing_to_certify(const ChosenAnimals& chosen, herd::OutputFile& report_file,
+                                            herd::Console& console) {
+  herd::ReportSink(report_file, console).write(refusal_report(chosen));
+  report_file.commit();
+  throw herd::FatalError("No hay ningún animal que certificar: "_cp + nothing_to_certify(chosen) +
+                         ". certificados.html y certificados.csv quedan como estaban; certificados.res lo dice"
+                         " y da las líneas de certificados.txt sin certificado."_cp);
+}
+
+// The certificates' pages: certificados.html alone, or as the index of the
+// numbered parts, whose files are given back to be replaced with the others.
+std::vector<std::unique_ptr<herd::OutputFile>> write_pages(const PageSources& sources, const std::vector<int>& rows,
+                                                           const std::vector<PagePart>& parts,
+                                                           herd::OutputFile& page_file, herd::Console& console) {
+  std::vector<std::unique_ptr<herd::OutputFile>> part_files;
+  if (parts.size() == 1) {
+    herd::ReportSink(page_file, console).write(certificate_page(sources, rows, parts.front()));
+    return part_files;
+  }
+  herd::ReportSink(page_file, console).write(index_page(sources, parts, rows.size()));
+  for (const PagePart& part : parts) {
+    part_files.push_back(std::make_unique<herd::OutputFile>(part.file_name, herd::OutputFile::Mode::replace_at_end));
+    herd::ReportSink(*part_files.back(), console).write(certificate_page(sources, rows, part));
+  }
+  return part_files;
+}
+
+std::string certificates_count(const ChosenAnimals& chosen) {
+  return herd::FreeLine()
+      .text(chosen.from_list ? "Certificados de los animales de certificados.txt ="
+                             : "Certificados de los animales activos =")
+      .integer(static_cast<long long>(chosen.rows.size()));
+}
 
 }  // namespace
 
@@ -49,19 +102,27 @@ void run(herd::Console& console) {
   const ChosenAnimals chosen = list ? listed_animals(table, *list, console) : every_active_animal(table);
   for (const UnusedLine& unused : chosen.unused) console.line(unused_notice(unused));
 
+  herd::OutputFile report_file(kRunReportName, herd::OutputFile::Mode::replace_at_end);
+  if (chosen.rows.empty()) refuse_nothing_to_certify(chosen, report_file, console);
+
   const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(table);
-  herd::ReportSink page(page_file, console);
-  page.write(certificate_page({table, dates, inbreeding, issue_date_today(), sorted.has_value()}, chosen.rows));
+  const PageSources sources{table, dates, inbreeding, issue_date_today(), sorted.has_value()};
+  const std::vector<PagePart> parts = page_parts(chosen.rows.size());
+  const std::vector<std::unique_ptr<herd::OutputFile>> part_files =
+      write_pages(sources, chosen.rows, parts, page_file, console);
   herd::ReportSink sheet(sheet_file, console);
   sheet.write(certificate_sheet(table, dates, inbreeding, chosen.rows));
-  herd::commit_together({&page_file, &sheet_file});
 
-  const auto count = static_cast<long long>(chosen.rows.size());
-  console.line(herd::FreeLine()
-                   .text(chosen.from_list ? "Certificados de los animales de certificados.txt ="
-                                          : "Certificados de los animales activos =")
-                   .integer(count));
-  console.line(herd::FreeLine().text("Escritos en certificados.html (una hoja A4 por animal) y certificados.csv"));
+  const std::string count_line = certificates_count(chosen);
+  const std::string written = written_line(parts);
+  herd::ReportSink(report_file, console).write(run_report(chosen, count_line, written));
+  std::vector<herd::OutputFile*> outputs{&page_file, &sheet_file, &report_file};
+  for (const auto& file : part_files) outputs.push_back(file.get());
+  herd::commit_together(outputs);
+  remove_earlier_parts(parts.size() == 1 ? 0 : parts.size(), console);
+
+  console.line(count_line);
+  console.line(written);
 }
 
 }  // namespace certificados

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "certificados/certificate.h"
+#include "certificados/page_parts.h"
 #include "common/html_text.h"
 #include "common/utf8_screen.h"
 #include "common/version.h"
@@ -12,14 +13,16 @@ namespace certificados {
 
 namespace {
 
-constexpr std::string_view kHead[] = {
+constexpr std::string_view kOpening[] = {
     "<!DOCTYPE html>",
     "<html lang=\"es\">",
     "<head>",
     "<meta charset=\"utf-8\">",
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
     "<link rel=\"icon\" href=\"data:,\">",
-    "<title>Certificados genealógicos</title>",
+};
+
+constexpr std::string_view kStyle[] = {
     "<style>",
     "@page { size: A4 portrait; margin: 12mm 14mm; }",
     "html { background: #e6e6e6; }",
@@ -37,7 +40,7 @@ constexpr std::string_view kHead[] = {
     "table.animal th { font-weight: normal; color: #444; width: 21%; white-space: nowrap; }",
     "table.animal td { font-weight: bold; width: 29%; }",
     ".completitud { margin: 2mm 0 0; font-size: 9.5pt; }",
-    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, minmax(16.5mm, "
+    ".arbol { display: grid; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(8, minmax(15.5mm, "
     "auto));",
     "       column-gap: 5mm; row-gap: 1mm; padding-left: 3mm; }",
     ".casilla { position: relative; align-self: center; box-sizing: border-box; border: 0.3mm solid #555;",
@@ -56,13 +59,19 @@ constexpr std::string_view kHead[] = {
     ".casilla.desconocido .tatuaje { font-weight: normal; font-style: italic; }",
     ".repetido { color: #8a3b12; }",
     ".leyenda { margin: 1.5mm 0 0; font-size: 8pt; color: #444; }",
+    ".a-mano { display: grid; grid-template-columns: repeat(3, 1fr); column-gap: 5mm; margin-top: 1mm; }",
+    ".a-mano div { border-bottom: 0.3mm solid #888; height: 9mm; padding-top: 0.5mm; font-size: 8.5pt; color: #444; }",
     ".firmas { display: grid; grid-template-columns: 1fr 1fr; column-gap: 10mm; margin-top: 5mm; }",
-    ".firmas div { border: 0.3mm solid #888; height: 24mm; padding: 1.5mm 2mm; font-size: 8.5pt; color: #444; }",
-    "footer { margin-top: 3mm; font-size: 7.5pt; color: #555; }",
+    ".firmas div { border: 0.3mm solid #888; height: 19mm; padding: 1.5mm 2mm; font-size: 8.5pt; color: #444; }",
+    "footer { margin-top: 2.5mm; font-size: 8pt; color: #444; }",
+    "footer p { margin: 0; }",
+    "footer .origen { margin-top: 0.8mm; font-size: 6.5pt; color: #777; }",
+    ".parte { max-width: 190mm; margin: 0 auto 4mm; font-size: 10pt; }",
     "@media print {",
     "  html { background: #fff; }",
     "  body { padding: 0; }",
-    "  .certificado { max-width: none; margin: 0; padding: 0; box-shadow: none; }",
+    "  .certificado { max-width: none; margin: 0; padding: 2mm 0 0; box-shadow: none; }",
+    "  .parte { display: none; }",
     "}",
     "</style>",
     "</head>",
@@ -95,6 +104,9 @@ std::string branch(int sire_position, int generation) {
          "; grid-row: " + std::to_string(index * span + 1) + " / span " + std::to_string(2 * span) + "\"></div>";
 }
 
+// An unknown ancestor as its box says it: the dams' positions are odd.
+std::string_view unknown_word(int position) { return position % 2 == 1 ? "desconocida" : "desconocido"; }
+
 std::string box(const PageSources& s, const Certificate& c, int position, int generation) {
   const int row = c.rows[position];
   const std::string opening = "<div class=\"casilla g" + std::to_string(generation) + (row == 0 ? " desconocido" : "") +
@@ -102,7 +114,7 @@ std::string box(const PageSources& s, const Certificate& c, int position, int ge
                               cell_place(position, generation) + "\">";
   const std::string mark = row != 0 && appearances(c, row) > 1 ? " <span class=\"repetido\">◆</span>" : "";
   const std::string name = "<div class=\"parentesco\">" + std::string(position_name(position)) + mark + "</div>";
-  if (row == 0) return opening + name + "<div class=\"tatuaje\">desconocido</div></div>";
+  if (row == 0) return opening + name + "<div class=\"tatuaje\">" + std::string(unknown_word(position)) + "</div></div>";
   const AnimalFacts f = facts_of(s.table, s.dates, s.inbreeding, row);
   return opening + name + "<div class=\"tatuaje\">" + html_text(f.tattoo) +
          "</div><div>Crotal <span class=\"crotal\">" + html_text(f.crotal) +
@@ -150,13 +162,17 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
         "casilla de esta genealogía.</p>");
   }
   page.push_back(
+      "<div class=\"a-mano\"><div>Criador</div><div>Propietario</div><div>Explotación</div></div>");
+  page.push_back(
       "<div class=\"firmas\"><div>Firma del responsable del libro genealógico</div>"
       "<div>Sello de la asociación</div></div>");
-  page.push_back(std::string("<footer>Hecho con certificados, programa del libro genealógico, versión ") +
-                 herd::kSuiteVersion + ", a partir de genea.dat" +
-                 (s.with_sorted_list ? " y geneaord.txt" : " (sin geneaord.txt: solo el año de nacimiento)") +
-                 ". F es el coeficiente de consanguinidad calculado con toda la genealogía de genea.dat (" +
-                 std::to_string(s.table.animal_count()) + " animales).</footer>");
+  page.push_back(
+      "<footer><p class=\"aviso\">Genealogía inscrita en el libro genealógico de la raza a la fecha de emisión. "
+      "F: coeficiente de consanguinidad del animal (0 sin antepasados comunes conocidos).</p>");
+  page.push_back(std::string("<p class=\"origen\">") +
+                 (s.with_sorted_list ? "genea.dat y geneaord.txt" : "genea.dat (sin geneaord.txt: solo el año de nacimiento)") +
+                 " · certificados " + herd::kSuiteVersion + " · F calculado con toda la genealogía de genea.dat (" +
+                 std::to_string(s.table.animal_count()) + " animales)</p></footer>");
   page.push_back("</section>");
 }
 
@@ -166,18 +182,59 @@ std::string html_text(std::string_view windows_1252) {
   return herd::html_escaped(herd::windows_1252_to_utf8(windows_1252));
 }
 
-std::vector<std::string> certificate_page(const PageSources& sources, const std::vector<int>& rows) {
-  std::vector<std::string> page(std::begin(kHead), std::end(kHead));
-  page.reserve(page.size() + rows.size() * 30 + 8);
-  for (std::size_t i = 0; i < rows.size(); ++i) certificate(page, sources, rows[i], i + 1, rows.size());
-  if (rows.empty()) {
-    page.push_back("<section class=\"certificado\" id=\"sin-certificados\">");
-    page.push_back("<h1>Certificado genealógico</h1>");
-    page.push_back(
-        "<p>No hay ningún animal que certificar: genea.dat no tiene animales activos, o "
-        "certificados.txt no nombra ninguno que esté en genea.dat.</p>");
-    page.push_back("</section>");
+std::vector<std::string> page_head(const std::string& title) {
+  std::vector<std::string> page(std::begin(kOpening), std::end(kOpening));
+  page.push_back("<title>" + title + "</title>");
+  page.insert(page.end(), std::begin(kStyle), std::end(kStyle));
+  return page;
+}
+
+std::string part_title(const PagePart& part) {
+  return "Certificados genealógicos, parte " + std::to_string(part.number) + " de " + std::to_string(part.parts);
+}
+
+std::string certificates_span(const PagePart& part) {
+  return "certificados " + std::to_string(part.first + 1) + " a " + std::to_string(part.end);
+}
+
+std::vector<std::string> certificate_page(const PageSources& sources, const std::vector<int>& rows,
+                                          const PagePart& part) {
+  std::vector<std::string> page = page_head(part.parts == 1 ? std::string("Certificados genealógicos")
+                                                            : part_title(part));
+  page.reserve(page.size() + (part.end - part.first) * 40 + 8);
+  if (part.parts > 1) {
+    page.push_back("<p class=\"parte\">" + part_title(part) + " (" + certificates_span(part) + " de " +
+                   std::to_string(rows.size()) + "). Imprima cada parte por separado; el índice está en " +
+                   "<a href=\"" + kPageName + "\">" + kPageName + "</a>.</p>");
   }
+  for (std::size_t i = part.first; i < part.end; ++i) certificate(page, sources, rows[i], i + 1, rows.size());
+  page.push_back("</body>");
+  page.push_back("</html>");
+  return page;
+}
+
+std::vector<std::string> certificate_page(const PageSources& sources, const std::vector<int>& rows) {
+  return certificate_page(sources, rows, page_parts(rows.size(), rows.size() + 1).front());
+}
+
+std::vector<std::string> index_page(const PageSources& sources, const std::vector<PagePart>& parts,
+                                    std::size_t certificates) {
+  std::vector<std::string> page = page_head("Certificados genealógicos: índice de las partes");
+  page.push_back("<section class=\"certificado\" id=\"indice\">");
+  page.push_back("<h1>Certificados genealógicos</h1>");
+  page.push_back("<p class=\"emision\">Fecha de emisión: <span class=\"fecha-emision\">" +
+                 html_text(sources.issue_date) + "</span></p>");
+  page.push_back("<p>Los " + std::to_string(certificates) + " certificados están en " + std::to_string(parts.size()) +
+                 " partes de " + std::to_string(kCertificatesPerPage) +
+                 " como máximo, para que el navegador imprima cada una entera. Abra e imprima las partes "
+                 "una a una, en este orden:</p>");
+  page.push_back("<ol class=\"partes\">");
+  for (const PagePart& part : parts) {
+    page.push_back("<li><a href=\"" + part.file_name + "\">" + part.file_name + "</a>: " + certificates_span(part) +
+                   "</li>");
+  }
+  page.push_back("</ol>");
+  page.push_back("</section>");
   page.push_back("</body>");
   page.push_back("</html>");
   return page;

@@ -22,14 +22,11 @@ bool same_letters(std::string_view text, std::string_view upper) {
   return true;
 }
 
-std::string as_text_formula(std::string_view text) {
-  std::string formula = "=\"";
-  for (char c : text) {
-    formula += c;
-    if (c == '"') formula += '"';
-  }
-  formula += '"';
-  return formula;
+// The text after a tab: a spreadsheet takes it as text as it stands.
+std::string after_a_tab(std::string_view text) {
+  std::string kept = "\t";
+  kept += text;
+  return kept;
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ CsvLine& CsvLine::text(std::string_view value) {
   if (reads_as_text(value)) {
     field(value);
   } else {
-    field(as_text_formula(value));
+    field(after_a_tab(value));
   }
   return *this;
 }
@@ -76,7 +73,7 @@ CsvLine& CsvLine::value(std::string_view spelled) {
 void CsvLine::field(std::string_view value) {
   if (!first_) line_ += ';';
   first_ = false;
-  if (value.find_first_of(";\"\r\n") == std::string_view::npos) {
+  if (value.find_first_of(";,\t\"\r\n") == std::string_view::npos) {
     line_ += value;
     return;
   }

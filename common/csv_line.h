@@ -1,20 +1,24 @@
 // One line of a CSV file (a file for spreadsheets) of the suite, as a Spanish
-// spreadsheet opens it by double-click: fields separated by ";", numbers with a
-// decimal comma.
+// spreadsheet opens it by double-click, with the options it ships with: fields
+// separated by ";", numbers with a decimal comma.
 //
-// A field holding ";", a double quote, a carriage return or a line feed is
-// enclosed in double quotes, each double quote inside doubled.
+// LibreOffice Calc's import, as installed, splits fields at ";", "," and a
+// tab, and evaluates no formula; Excel splits at the list separator (";" in
+// Spain). So a field holding ";", ",", a tab, a double quote, a carriage
+// return or a line feed is enclosed in double quotes, each double quote inside
+// doubled (a quoted number stays a number in both: "0,125000").
 //
 // A text field stays the same text in the sheet: one that a spreadsheet would
 // read as something else (digits, whose leading zeros it drops: a crotal
 // 012345; a text with digits and "-", "/", ":", "." or "," or blanks, which
 // may become a date or a number; a leading sign, "=" or "@", a formula;
-// VERDADERO, FALSO, TRUE or FALSE; blanks at either end) is written as the
-// formula ="TEXT", whose value is the text itself (Excel and LibreOffice Calc
-// evaluate it on opening), and quoted as above:
+// VERDADERO, FALSO, TRUE or FALSE; blanks at either end) is written after a
+// tab, inside quotes: neither Calc nor Excel reads a number, a date or a
+// formula in a text that starts with a tab, and the tab does not show, so the
+// cell shows 012345 with its zero:
 //
 //   herd::CsvLine().text("ES000000001").text("012345").real(0.013191f, 6).str()
-//   gives  ES000000001;"=""012345""";0,013191
+//   gives  ES000000001;"<tab>012345";"0,013191"
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "common/input_file.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -14,10 +15,22 @@ namespace {
 
 constexpr std::size_t kBlock = 65536;
 
-// Where the guide tells how to save the data files from a spreadsheet.
-const std::string kGuideRecipe = std::string(kGuideAsStaffHaveIt) +
-                                 ", apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\", "_cp
-                                 "lo explica paso a paso.";
+// Where the guide tells how the file is made: a staff list in its program's
+// section, any other data file in the recipe for saving genea.txt and
+// partos.txt from a spreadsheet.
+std::string guide_recipe(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const char* section = ", apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\", "_cp;
+  if (lower == "contribuciones.txt") {
+    section = ", apartado \"contribuciones: quién cría esta temporada y cuántas camadas\", "_cp;
+  } else if (lower == "cubriciones.txt") {
+    section = ", apartado \"cubriciones: el plan de cubriciones de la temporada\", "_cp;
+  } else if (lower == "certificados.txt") {
+    section = ", apartado \"certificados: los certificados genealógicos\", "_cp;
+  }
+  return std::string(kGuideAsStaffHaveIt) + section + "lo explica paso a paso.";
+}
 
 [[noreturn]] void refuse_utf16(const std::string& name) {
   throw FatalError("Error: el fichero " + name +
@@ -25,7 +38,7 @@ const std::string kGuideRecipe = std::string(kGuideAsStaffHaveIt) +
                    "Si viene de una hoja de cálculo, prepárelo en columnas fijas; si ya está en "_cp
                    "columnas, ábralo con el Bloc de notas y guárdelo (\"Guardar como\") con la codificación "_cp
                    "\"ANSI\" y el mismo nombre; " +
-                   kGuideRecipe);
+                   guide_recipe(name));
 }
 
 [[noreturn]] void refuse_separated_values(const std::string& name, char separator) {
@@ -34,7 +47,7 @@ const std::string kGuideRecipe = std::string(kGuideAsStaffHaveIt) +
                    ", no un texto de columnas fijas: la línea 1 no se lee como registro.\n"_cp
                    "Prepárelo en columnas fijas desde la hoja de cálculo, cada dato en sus columnas, y "_cp
                    "guárdelo como texto ANSI; "_cp +
-                   kGuideRecipe);
+                   guide_recipe(name));
 }
 
 }  // namespace

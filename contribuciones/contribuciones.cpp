@@ -29,9 +29,9 @@ namespace contribuciones {
 namespace {
 
 constexpr std::string_view kBanner[] = {
-    "************************************", "*  CONTROL GENEALOGICO CERDALINA   *",
+    "************************************", "*  CONTROL GENEALÓGICO CERDALINA   *"_cp,
     "*                                  *", "*  CONTRIBUCIONES DE LA TEMPORADA  *",
-    "*   ---------------------------    *", "*     (Maximo 5.000 animales)      *",
+    "*   ---------------------------    *", "*     (Máximo 5.000 animales)      *"_cp,
     "************************************", "             [QUIRVALDOSA (DRUX,10)]",
     "                     (revisado-2010)",
 };

@@ -1,5 +1,6 @@
 #include "fuzz/program_case.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -85,6 +86,10 @@ void run_program_case(const ProgramUnderTest& program, const std::uint8_t* data,
   }
   if (fatal && c.earlier_outputs && program.outputs_replaced_at_end) {
     for (const std::string& name : program.outputs) {
+      if (std::find(program.written_when_refused.begin(), program.written_when_refused.end(), name) !=
+          program.written_when_refused.end()) {
+        continue;
+      }
       auto it = files.find(name);
       // recodifica's stop on an unsorted list empties both outputs on purpose.
       bool kept = it != files.end() && (it->second == kEarlierContents || it->second.empty());

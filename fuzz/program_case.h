@@ -31,6 +31,7 @@ struct ProgramUnderTest {
   std::string input_name;            // as the program names it; empty for none
   std::vector<std::string> outputs;  // files the program writes
   bool outputs_replaced_at_end;      // a fatal error keeps earlier versions
+  std::vector<std::string> written_when_refused;  // outputs a refusal writes (its report), left out of that
 };
 
 void run_program_case(const ProgramUnderTest& program, const std::uint8_t* data, std::size_t size);

@@ -20,6 +20,14 @@ benchmark table use:
   outputs_replaced_at_end
                 true when a fatal error leaves every earlier output as it was
                 (false for a program that writes as it goes)
+  output_parts  the numbered pages it writes besides its outputs when one
+                page would be too long to print, a text with {n}, the number
+                from 1 (optional; certificados_parte_{n}.html)
+  outputs_written_when_refused
+                outputs that a run writes even when it stops with nothing to
+                do, the report that says why (certificados.res when there is
+                no animal to certify); the rule above holds for the others
+                (optional)
   quit          the keyboard that takes it to its end at the first chance
   writing_keys  the keys of a whole run that writes every output, when those
                 that quit write less (optional; "quit" otherwise)

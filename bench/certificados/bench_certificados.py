@@ -12,7 +12,8 @@ genea.dat and geneaord.txt):
   all-active  the same herd with every animal active: 5000 certificates.
 Each run is the whole process, from start to the end prompt (answered by an
 empty keyboard). Prints the median, the least and the largest wall time of the
-runs, the certificates made and the size of certificados.html.
+runs, the certificates made and the size of their pages (certificados.html and
+its parts).
 """
 import argparse, os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -68,8 +69,10 @@ def main():
                 screen = run(exe, folder).stdout
                 times.append(time.monotonic() - start)
             made = [l for l in screen.decode("latin-1").splitlines() if l.startswith(" Certificados")]
-            size = os.path.getsize(os.path.join(folder, "certificados.html"))
-            print("%-10s median %.3f s  (least %.3f s, largest %.3f s, %d runs)  %s; certificados.html %.1f MB" %
+            # certificados.html, or its index and the numbered parts past 500 certificates.
+            size = sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder)
+                       if n.startswith("certificados") and n.endswith(".html"))
+            print("%-10s median %.3f s  (least %.3f s, largest %.3f s, %d runs)  %s; pages %.1f MB" %
                   (name, statistics.median(times), min(times), max(times), len(times),
                    made[0].strip() if made else "?", size / 1e6))
     finally:

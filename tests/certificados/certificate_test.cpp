@@ -11,6 +11,7 @@
 #include "certificados/certificate_page.h"
 #include "certificados/certificate_sheet.h"
 #include "certificados/issue_date.h"
+#include "certificados/page_parts.h"
 #include "common/code_page_text.h"
 
 namespace certificados {
@@ -172,10 +173,27 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
   EXPECT_EQ(count(first, "<span class=\"repetido\">◆</span></div>"), 7u);
   EXPECT_NE(first.find("Antepasado que aparece en más de una casilla"), std::string::npos);
   EXPECT_EQ(section(page, 2).find("repetido"), std::string::npos);
-  EXPECT_NE(first.find("versión "), std::string::npos);
-  EXPECT_NE(first.find("a partir de genea.dat y geneaord.txt"), std::string::npos);
-  EXPECT_NE(first.find("calculado con toda la genealogía de genea.dat (" + std::to_string(h.table.animal_count()) +
-                       " animales)"),
+  // A dam's box unknown: "desconocida" (7's sire is unknown, his dam is not;
+  // 7's chart has both kinds).
+  const std::string second = section(page, 2);
+  EXPECT_NE(second.find("data-posicion=\"2\" style=\"grid-column: 1; grid-row: 1 / span 4\"><div class=\"parentesco\">"
+                        "Padre</div><div class=\"tatuaje\">desconocido</div>"),
+            std::string::npos);
+  EXPECT_NE(second.find("<div class=\"parentesco\">Madre del abuelo materno</div><div class=\"tatuaje\">desconocida"),
+            std::string::npos);
+  EXPECT_EQ(count(second, ">desconocida</div>"), 5u);  // positions 5, 9, 11, 13, 15
+  EXPECT_EQ(count(second, ">desconocido</div>"), 6u);  // positions 2, 4, 8, 10, 12, 14
+  // Places to fill by hand; the footer speaks to the buyer, the files and the
+  // version in small print.
+  for (const char* place : {"<div>Criador</div>", "<div>Propietario</div>", "<div>Explotación</div>"}) {
+    EXPECT_NE(first.find(place), std::string::npos) << place;
+  }
+  const std::string footer = first.substr(first.find("<footer>"));
+  EXPECT_EQ(footer.find("programa"), std::string::npos);
+  EXPECT_NE(footer.find("<p class=\"origen\">genea.dat y geneaord.txt · certificados "), std::string::npos);
+  EXPECT_LT(footer.find("F: coeficiente de consanguinidad"), footer.find("<p class=\"origen\">"));
+  EXPECT_NE(footer.find("F calculado con toda la genealogía de genea.dat (" + std::to_string(h.table.animal_count()) +
+                        " animales)"),
             std::string::npos);
 }
 
@@ -189,11 +207,49 @@ TEST(CertificatePage, DataIsEscapedAndUtf8) {
   EXPECT_NE(page.find("(sin geneaord.txt: solo el año de nacimiento)"), std::string::npos);
 }
 
-TEST(CertificatePage, NoAnimalGivesOneSheetSayingSo) {
+TEST(CertificatePage, PartsOfAtMostTheNumberThatPrintsWhole) {
+  struct Want {
+    std::size_t certificates;
+    std::vector<std::size_t> ends;  // where each part ends
+  };
+  for (const Want& w : {Want{0, {0}}, Want{1, {1}}, Want{500, {500}}, Want{501, {500, 501}},
+                        Want{1500, {500, 1000, 1500}}, Want{1994, {500, 1000, 1500, 1994}}}) {
+    const std::vector<PagePart> parts = page_parts(w.certificates);
+    ASSERT_EQ(parts.size(), w.ends.size()) << w.certificates;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].number, i + 1);
+      EXPECT_EQ(parts[i].parts, parts.size());
+      EXPECT_EQ(parts[i].first, i == 0 ? 0 : w.ends[i - 1]);
+      EXPECT_EQ(parts[i].end, w.ends[i]);
+      EXPECT_EQ(parts[i].file_name, parts.size() == 1 ? "certificados.html" : part_file_name(i + 1));
+    }
+  }
+  EXPECT_EQ(part_file_name(3), "certificados_parte_3.html");
+}
+
+TEST(CertificatePage, PartsNumberTheirCertificatesAmongAllAndTheIndexLinksThem) {
   Herd h;
-  const std::string page = whole(certificate_page({h.table, h.dates, h.inbreeding, "hoy"}, {}));
-  EXPECT_EQ(count(page, "<section class=\"certificado\""), 1u);
-  EXPECT_NE(page.find("No hay ningún animal que certificar"), std::string::npos);
+  const PageSources sources{h.table, h.dates, h.inbreeding, "hoy"};
+  const std::vector<int> rows{4, 5, 6, 7, 8};
+  const std::vector<PagePart> parts = page_parts(rows.size(), 2);
+  ASSERT_EQ(parts.size(), 3u);
+  const std::string second = whole(certificate_page(sources, rows, parts[1]));
+  EXPECT_EQ(count(second, "<section class=\"certificado\""), 2u);
+  EXPECT_NE(second.find("<title>Certificados genealógicos, parte 2 de 3</title>"), std::string::npos);
+  EXPECT_NE(second.find("· Certificado 3 de 5</p>"), std::string::npos);
+  EXPECT_NE(second.find("· Certificado 4 de 5</p>"), std::string::npos);
+  EXPECT_NE(second.find("<td class=\"tatuaje\">ES000000006</td>"), std::string::npos);
+  EXPECT_NE(second.find("<p class=\"parte\">"), std::string::npos);
+  EXPECT_NE(second.find(".parte { display: none; }"), std::string::npos);  // not printed
+
+  const std::string index = whole(index_page(sources, parts, rows.size()));
+  EXPECT_EQ(count(index, "class=\"casilla"), 0u);
+  EXPECT_NE(index.find("<li><a href=\"certificados_parte_1.html\">certificados_parte_1.html</a>: certificados 1 a "
+                       "2</li>"),
+            std::string::npos);
+  EXPECT_NE(index.find("<li><a href=\"certificados_parte_3.html\">certificados_parte_3.html</a>: certificados 5 a "
+                       "5</li>"),
+            std::string::npos);
 }
 
 TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
@@ -205,10 +261,10 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   EXPECT_EQ(lines[0].substr(0, 36), "Animal;Crotal;Sexo;Nacimiento;F;Padr");
   EXPECT_EQ(count(lines[0], ";"), 18u);
   EXPECT_EQ(lines[1],
-            "ES000000008;\"=\"\"000008\"\"\";Macho;08/10/2022;0,15625;ES000000006;ES000000007;ES000000004;"
+            "ES000000008;\"\t000008\";Macho;08/10/2022;\"0,15625\";ES000000006;ES000000007;ES000000004;"
             "\"E;\"\"5Ñ\";;\"E;\"\"5Ñ\";ES000000001;ES000000002;ES000000001;ES000000003;;;"_cp
             "ES000000001;ES000000003");
-  EXPECT_EQ(lines[2], "ES000000001;\"=\"\"000001\"\"\";Macho;01/03/2015;0,00000;;;;;;;;;;;;;;");
+  EXPECT_EQ(lines[2], "ES000000001;\"\t000001\";Macho;01/03/2015;\"0,00000\";;;;;;;;;;;;;;");
 }
 
 }  // namespace

@@ -16,8 +16,13 @@ Debian's chromium through chromedriver (Debian's python3-selenium) and checks:
     the one apareamientos prints in its pedigree chart (option 8, asked for
     every animal on the pages); the share of known ancestors per generation;
   - nothing is wider than the page, every box's text fits in its box;
-  - printed to PDF, one A4 portrait page per certificate (pdfinfo), and the
-    text of page i is certificate i's (pdftotext, both from poppler-utils).
+  - printed to PDF, one A4 portrait page per certificate (pdfinfo), the
+    text of page i is certificate i's (pdftotext), and nothing is printed at
+    the foot of a page, below 280 mm (pdftoppm: the next page's heading once
+    spilled there; all three from poppler-utils);
+  - each box of an unknown ancestor says "desconocido", or "desconocida" for
+    a dam; the places for breeder, owner and farm; a footer for the buyer that
+    names no program, with the files and the version in small print.
 Keeps FOLDER/certificados-pagina.png (the first two certificates as the
 screen shows them) and FOLDER/certificados.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
@@ -26,6 +31,9 @@ import argparse, os, re, shutil, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import headless_chromium  # noqa: E402
+import printed_pages  # noqa: E402
+
+FOOT_MM = 280  # an A4 sheet with 12 mm margins: nothing printed below 285 mm, the footer well above
 
 A4_WIDTH_PX = 794       # 210 mm at 96 px per inch
 PRINT_WIDTH_PX = 680    # A4 less the page margins
@@ -104,6 +112,7 @@ return {
     status: text(s, 'table.animal .estado'), f: text(s, 'table.animal .f'),
     known: [text(s, '.completitud .g1'), text(s, '.completitud .g2'), text(s, '.completitud .g3')],
     signs: s.querySelectorAll('.firmas div').length,
+    by_hand: Array.from(s.querySelectorAll('.a-mano div')).map(d => d.textContent.trim()),
     footer: text(s, 'footer'),
     boxes: Array.from(s.querySelectorAll('.casilla')).map(b => ({
       position: +b.dataset.posicion, unknown: b.classList.contains('desconocido'),
@@ -160,13 +169,16 @@ def check_certificates(got, animals, order, f_of, failures):
         pos = ancestors(animals, tattoo)
         want = {"heading": "Certificado genealógico", "tattoo": tattoo.rstrip(), "crotal": tattoo[5:].strip(),
                 "sex": SEX.get(a["sex"], "sin indicar"), "birth": a["birth"], "status": "Activo",
-                "f": f_of.get(tattoo), "known": [known_share(pos, g) for g in (1, 2, 3)], "signs": 2}
+                "f": f_of.get(tattoo), "known": [known_share(pos, g) for g in (1, 2, 3)], "signs": 2,
+                "by_hand": ["Criador", "Propietario", "Explotación"]}
         for key, value in want.items():
             if c[key] != value:
                 failures.append("certificate %d (%s): %s is %r, expected %r" % (i, tattoo, key, c[key], value))
         if "Certificado %d de %d" % (i, len(active)) not in (c["emission"] or ""):
             failures.append("certificate %d: %r" % (i, c["emission"]))
-        if "genea.dat y geneaord.txt" not in (c["footer"] or "") or not re.search(r"versión \d", c["footer"] or ""):
+        footer = c["footer"] or ""
+        if "genea.dat y geneaord.txt" not in footer or not re.search(r"certificados \d", footer) \
+                or "programa" in footer or "consanguinidad" not in footer:
             failures.append("certificate %d: footer %r" % (i, c["footer"]))
         if [b["position"] for b in c["boxes"]] != list(range(2, 16)):
             failures.append("certificate %d: boxes %r" % (i, [b["position"] for b in c["boxes"]]))
@@ -175,7 +187,9 @@ def check_certificates(got, animals, order, f_of, failures):
         for b in c["boxes"]:
             t = pos[b["position"]]
             if t is None:
-                box_want = {"unknown": True, "tattoo": "desconocido", "crotal": None, "birth": None, "f": None,
+                # A dam's box (odd position) says "desconocida".
+                box_want = {"unknown": True, "tattoo": "desconocida" if b["position"] % 2 else "desconocido",
+                            "crotal": None, "birth": None, "f": None,
                             "repeated": False}
             else:
                 box_want = {"unknown": False, "tattoo": t.rstrip(), "crotal": t[5:].strip(),
@@ -210,6 +224,13 @@ def check_pdf(pdf_path, active, failures):
         failures.append("pdfinfo is missing (poppler-utils, tools/install-deps.sh)")
     if pages != len(active):
         failures.append("%d printed pages for %d certificates" % (pages, len(active)))
+    if shutil.which("pdftoppm"):
+        marked = printed_pages.pages_inked_below(pdf_path, FOOT_MM)
+        if marked:
+            failures.append("%d printed pages with ink below %d mm (the next page's heading?): %s" %
+                            (len(marked), FOOT_MM, marked[:10]))
+    elif os.environ.get("CI") == "true":
+        failures.append("pdftoppm is missing (poppler-utils, tools/install-deps.sh)")
     if shutil.which("pdftotext") and pages == len(active):
         text = subprocess.run(["pdftotext", "-layout", pdf_path, "-"], capture_output=True).stdout.decode("utf-8")
         for i, (page, tattoo) in enumerate(zip(text.split("\f"), active), start=1):

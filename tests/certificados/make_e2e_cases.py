@@ -4,7 +4,7 @@
 # ancestors and F, and the script checks that certificados.csv holds exactly
 # those lines and that the screen shows the expected lines before it keeps the
 # program's files as the expected ones. certificados.html carries the date of
-# issue, so the cases leave its bytes unchecked; the unit tests and the browser
+# issue, so the cases leave its bytes (and those of its parts) unchecked; the unit tests and the browser
 # test look at the page.
 #
 #   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
@@ -60,9 +60,10 @@ def geneaord(herd=HERD):
 # positions 2 to 15 (codes, 0 unknown).
 def line(code, sex, born, f, ancestors):
     t = tattoo(code)
-    # The crotal is all digits: written as a text formula, so a spreadsheet keeps its zeros.
-    crotal = '"=""%s"""' % t[-6:]
-    return ";".join([t, crotal, sex, born, f] + [tattoo(a) if a else "" for a in ancestors])
+    # The crotal is all digits: written after a tab, so a spreadsheet keeps it as text with its zeros;
+    # F, with its decimal comma, quoted.
+    crotal = '"\t%s"' % t[-6:]
+    return ";".join([t, crotal, sex, born, '"%s"' % f] + [tattoo(a) if a else "" for a in ancestors])
 
 
 NONE = [0] * 8
@@ -89,9 +90,20 @@ def run(build, inputs, stdin=b"\n", args=()):
     return p, files
 
 
-def case(build, name, inputs, status, csv=None, screen_has=(), args=()):
-    p, files = run(build, inputs, args=args)
+def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_has=(), report_has=(), files=None):
+    p, files_left = run(build, inputs, args=args)
+    if files is not None:
+        assert sorted(files_left) == files, (name, sorted(files_left))
+    files = files_left
+    for want in report_has:
+        assert want in files["certificados.res"].decode("cp1252").split("\r\n"), (name, "res", want)
+    for earlier in ("certificados.html", "certificados.csv"):
+        if status == 16 and earlier in inputs:
+            assert files[earlier] == inputs[earlier], (name, earlier, "not kept")
     assert p.returncode == status, (name, p.returncode, p.stderr)
+    errors = p.stderr.decode("cp1252")
+    for want in stderr_has:
+        assert want in errors, (name, "stderr", want, errors)
     screen = p.stdout.decode("latin-1").split("\n")
     for want in screen_has:
         assert want in screen, (name, "screen", want, screen)
@@ -108,9 +120,13 @@ def case(build, name, inputs, status, csv=None, screen_has=(), args=()):
     open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
     if args:
         open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
+    if stderr_has:
+        open(os.path.join(d, "expected", "stderr_holds"), "wb").write(b"".join(
+            w.encode("cp1252") + b"\n" for w in stderr_has))
     open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
     open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
-    unchecked = [fn for fn in files if fn == "certificados.html" and fn not in inputs]
+    unchecked = [fn for fn in files if fn.startswith("certificados") and fn.endswith(".html")
+                 and files[fn] != inputs.get(fn)]
     if unchecked:
         open(os.path.join(d, "expected", "unchecked"), "w").write("".join(fn + "\n" for fn in unchecked))
     for fn, data in files.items():
@@ -146,7 +162,7 @@ def main(build):
                      " Certificados de los animales de certificados.txt = 2"])
 
     # Without geneaord.txt: the birth years of genea.dat.
-    years = [CERT[c].replace(d, d[-4:]) for c in (4, 5, 6, 7, 9)
+    years = [CERT[c].replace(d, d[-4:], 1) for c in (4, 5, 6, 7, 9)
              for d in [CERT[c].split(";")[3]]]
     case(build, "without_sorted_list", {"genea.dat": genea_dat()}, 0, csv=years)
 
@@ -161,8 +177,57 @@ def main(build):
     later = [h if h[0] != 4 else (4, "M", 1, 2, (4, 6, 2018), "1") for h in HERD]
     case(build, "sorted_list_with_another_year", dict(herd, **{"geneaord.txt": geneaord(later)}), 16)
 
-    # An empty genea.dat: no certificate.
-    case(build, "empty_pedigree", {"genea.dat": b"", "geneaord.txt": b""}, 0, csv=[])
+    # genea.txt corrected and sorted again, genea.dat not recoded: geneaord.txt
+    # holds another sire, dam, sex or status for an animal of genea.dat. Each
+    # stops the run and keeps the earlier outputs; the message names both
+    # files, the animal and what differs.
+    stale = [("sorted_list_with_another_sire", 6, dict(sire=1), "tiene de padre ES000000004"),
+             ("sorted_list_with_another_dam", 7, dict(dam=3), "tiene de madre ES000000005"),
+             ("sorted_list_with_a_parent_now_unknown", 9, dict(sire=0), "tiene de padre ES000000006, y la línea 9 de geneaord.txt dice desconocido"),
+             ("sorted_list_with_another_sex", 5, dict(sex="M"), "tiene sexo F"),
+             ("sorted_list_with_another_status", 4, dict(status="0"), "tiene estado 1")]
+    for name, code, change, says in stale:
+        changed = []
+        for c, sex, s, d, born, status in HERD:
+            if c == code:
+                sex, s, d, status = (change.get("sex", sex), change.get("sire", s), change.get("dam", d),
+                                     change.get("status", status))
+            changed.append((c, sex, s, d, born, status))
+        case(build, name, dict(herd, **{"geneaord.txt": geneaord(changed)}, **old), 16,
+             stderr_has=["geneaord.txt no corresponde a genea.dat: el animal de código %d de genea.dat (%s) %s"
+                         % (code, tattoo(code), says), "ejecute ordena y recodifica"])
+
+    # Nothing to certify: a fatal error that keeps the earlier certificates;
+    # certificados.res says why and lists the lines that got none.
+    case(build, "empty_pedigree", dict({"genea.dat": b"", "geneaord.txt": b""}, **old), 16,
+         stderr_has=["No hay ningún animal que certificar: genea.dat no tiene ningún animal activo"],
+         report_has=[" Ningún certificado: genea.dat no tiene ningún animal activo."])
+    nobody = crlf([tattoo(99), tattoo(8), ""])
+    case(build, "list_names_nobody_to_certify", dict(herd, **{"certificados.txt": nobody}, **old), 16,
+         stderr_has=["No hay ningún animal que certificar: ninguna línea de certificados.txt nombra un animal"],
+         report_has=[" Ningún certificado: ninguna línea de certificados.txt nombra un animal de genea.dat que"
+                     " certificar.",
+                     " certificados.html y certificados.csv quedan como estaban.",
+                     " Líneas de certificados.txt sin certificado = 2",
+                     " certificados.txt, línea 1: ES000000099 no está en genea.dat; no se usa.",
+                     " certificados.txt, línea 2: ES000000008 no está en genea.dat; no se usa."])
+
+    # More certificates than one page prints whole: numbered parts of 500 and
+    # certificados.html their index; a part of an earlier, longer run is
+    # removed, and an earlier part 2 replaced.
+    # (genea_dat leaves code 8 out, as in the herd above: 501 animals.)
+    founders = [(c, "M" if c % 2 else "F", 0, 0, (1, 1, 2020), "1") for c in range(1, 503)]
+    many = {"genea.dat": genea_dat(founders), "geneaord.txt": geneaord(founders),
+            "certificados_parte_2.html": crlf(["<p>anterior</p>"]),
+            "certificados_parte_3.html": crlf(["<p>anterior</p>"])}
+    case(build, "parts_past_what_prints_whole", many, 0,
+         csv=[line(c, "Macho" if c % 2 else "Hembra", "01/01/2020", "0,00000", [0] * 14) for c in range(1, 503)
+              if c not in LEFT_OUT],
+         screen_has=[" Escritos en certificados_parte_1.html a certificados_parte_2.html (2 partes de una hoja A4"
+                     " por animal: imprima cada una por separado), su índice certificados.html, certificados.csv y"
+                     " certificados.res"],
+         files=["certificados.csv", "certificados.html", "certificados.res", "certificados_parte_1.html",
+                "certificados_parte_2.html", "genea.dat", "geneaord.txt"])
 
     # No genea.dat: the banner, the message on the error stream, exit 16.
     case(build, "missing_pedigree", {}, 16)

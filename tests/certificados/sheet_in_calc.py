@@ -1,24 +1,26 @@
 #!/usr/bin/env python3
-"""certificados.csv opened in a real spreadsheet: Debian's LibreOffice Calc, headless.
+"""certificados.csv opened in a real spreadsheet: Debian's LibreOffice Calc, headless,
+as a double-click opens it, with the import options Calc ships with.
 
     sheet_in_calc.py --bin BUILD_DIR --out FOLDER
 
 Runs certificados on a small herd whose tattoos hold a letter of the code page
-(Ñ), a ";" and a double quote, and has Calc import certificados.csv as it
-imports a file of separated values in a Spanish locale (fields separated by
-";", Windows-1252), saved as a flat OpenDocument sheet (.fods). Checks that
-every line is one row of 19 cells, the texts read back as written (Ñ, the ";"
-and the quote in one cell), F is a number (the decimal comma read as such)
-and the birth date a date, a crotal of digits keeps its leading zeros as text,
-and an unknown ancestor is an empty cell.
+(Ñ), a ";" and a double quote, and has Calc import certificados.csv with the
+defaults of its text import dialog (tests/support/calc_as_installed.py: no
+formula evaluated, fields split at ",", ";" and a tab), saved as a flat
+OpenDocument sheet (.fods). Checks that every line is one row of 19 cells, the
+texts read as written (Ñ, the ";" and the quote in one cell), a crotal of
+digits shows its leading zeros as text (000003, not 3 nor ="000003"), F is a
+number (the decimal comma read as such, the field not split at it), the birth
+date shows as written (dd/mm/aaaa: Calc's defaults detect no dates) and an
+unknown ancestor is an empty cell.
 Without LibreOffice the test is skipped (exit 77), unless CI=true: then it fails.
 """
-import argparse, os, shutil, subprocess, sys, tempfile
-import xml.etree.ElementTree as ET
+import argparse, os, shutil, subprocess, sys
 
-NS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
-      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
-      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import calc_as_installed  # noqa: E402
+
 SKIP = 77
 
 # 1 M and 2 F founders; 3 F = 1 x 2; 4 M = 1 x 3, a sire on his daughter: F = 1/4.
@@ -29,31 +31,13 @@ DATES = {1: "01/02/2018", 2: "03/04/2018", 3: "05/06/2020", 4: "07/08/2022"}
 TATTOO = {0: "0          ", 1: T1, 2: T2, 3: T3, 4: T4}
 
 
-def cell_value(cell):
-    kind = cell.get("{%s}value-type" % NS["office"])
+def shown(cell):
+    """What the cell holds as the sheet shows it: a number, or a text (a tab
+    does not show)."""
+    kind, value, text = cell
     if kind == "float":
-        return float(cell.get("{%s}value" % NS["office"]))
-    if kind == "date":
-        return "date " + cell.get("{%s}date-value" % NS["office"])[:10]
-    return "".join("".join(p.itertext()) for p in cell.findall("text:p", NS)) if kind else None
-
-
-def rows_of(fods):
-    sheet = ET.parse(fods).getroot().find(".//table:table", NS)
-    rows = []
-    for row in sheet.findall("table:table-row", NS):
-        cells = []
-        for cell in row:
-            if cell.tag not in ("{%s}table-cell" % NS["table"], "{%s}covered-table-cell" % NS["table"]):
-                continue
-            repeat = int(cell.get("{%s}number-columns-repeated" % NS["table"], "1"))
-            cells += [cell_value(cell)] * min(repeat, 64)
-        while cells and cells[-1] is None:
-            cells.pop()
-        repeat = int(row.get("{%s}number-rows-repeated" % NS["table"], "1"))
-        if cells:
-            rows += [cells] * repeat
-    return rows
+        return float(value)
+    return text.replace("\t", "") if kind else None
 
 
 def main():
@@ -84,28 +68,19 @@ def main():
         print("FAIL: certificados ended with %d: %r" % (p.returncode, p.stderr))
         return 1
 
-    profile = tempfile.mkdtemp(prefix="calc-profile-")
-    try:
-        # CSV import options: separator ";" (59), text in double quotes (34),
-        # Windows-1252 (1), from line 1, default column kinds, Spanish (3082).
-        subprocess.run([soffice, "--headless", "--norestore", "-env:UserInstallation=file://" + profile,
-                        "--infilter=CSV:59,34,1,1,,3082", "--convert-to", "fods", "--outdir", out,
-                        os.path.join(out, "certificados.csv")], capture_output=True, timeout=180)
-    finally:
-        shutil.rmtree(profile, ignore_errors=True)
-    fods = os.path.join(out, "certificados.fods")
-    if not os.path.exists(fods):
+    fods = calc_as_installed.open_in_calc(soffice, os.path.join(out, "certificados.csv"), out)
+    if fods is None:
         print("FAIL: Calc did not convert certificados.csv")
         return 1
-    rows = rows_of(fods)
+    rows = [[shown(c) for c in row] for row in calc_as_installed.sheet_rows(fods)]
 
     want = [
         ["Animal", "Crotal", "Sexo", "Nacimiento", "F", "Padre", "Madre", "Abuelo paterno", "Abuela paterna",
          "Abuelo materno", "Abuela materna", "Padre del abuelo paterno", "Madre del abuelo paterno",
          "Padre de la abuela paterna", "Madre de la abuela paterna", "Padre del abuelo materno",
          "Madre del abuelo materno", "Padre de la abuela materna", "Madre de la abuela materna"],
-        [T3, "000003", "Hembra", "date 2020-06-05", 0.0, T1, T2.rstrip()],
-        [T4, "000004", "Macho", "date 2022-08-07", 0.25, T1, T3, None, None, T1, T2.rstrip()],
+        [T3, "000003", "Hembra", "05/06/2020", 0.0, T1, T2.rstrip()],
+        [T4, "000004", "Macho", "07/08/2022", 0.25, T1, T3, None, None, T1, T2.rstrip()],
     ]
     failures = []
     if len(rows) != len(want):
@@ -119,7 +94,8 @@ def main():
         print("FAIL:", f)
     if failures:
         return 1
-    print("certificados.csv in LibreOffice Calc: %d rows of 19 cells, F as numbers, dates as dates" % len(rows))
+    print("certificados.csv in LibreOffice Calc with its shipped options (%s): %d rows of 19 cells, crotals with "
+          "their zeros, F as numbers" % (calc_as_installed.shipped_import_options(), len(rows)))
     return 0
 
 

@@ -146,6 +146,33 @@ TEST_F(FilesTest, Utf16AndSeparatedValuesAreToldApartFromFixedColumns) {
   }
 }
 
+// A staff list saved as UTF-16 is sent to its program's section of the guide,
+// a data file to the recipe for spreadsheets.
+TEST_F(FilesTest, Utf16MessageNamesTheSectionOfTheFile) {
+  struct Case {
+    const char* name;
+    const char* section;
+  };
+  const Case cases[] = {
+      {"contribuciones.txt", "apartado \"contribuciones: quién cría esta temporada y cuántas camadas\""_cp},
+      {"CUBRICIONES.TXT", "apartado \"cubriciones: el plan de cubriciones de la temporada\""_cp},
+      {"certificados.txt", "apartado \"certificados: los certificados genealógicos\""_cp},
+      {"partos.txt", "apartado \"Preparar genea.txt y partos.txt desde una hoja de cálculo\""_cp},
+  };
+  for (const Case& c : cases) {
+    write(c.name, std::string("\xFF\xFE"
+                              "E\0S\0\r\0\n\0",
+                              10));
+    std::string message;
+    try {
+      InputFile file(c.name);
+    } catch (const FatalError& error) {
+      message = error.what();
+    }
+    EXPECT_NE(message.find(c.section), std::string::npos) << c.name << ": " << message;
+  }
+}
+
 // The file is read a block at a time: lines, and the CR LF that ends them, may
 // straddle a block boundary anywhere.
 TEST_F(FilesTest, LinesAcrossBlockBoundariesAreWhole) {

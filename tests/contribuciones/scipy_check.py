@@ -82,7 +82,7 @@ def run_program(exe, animals, listing, keys):
         shutil.rmtree(folder)
     header, *rows = [line.split(";") for line in csv.split("\r\n") if line]
     column = {name: header.index(name) for name in ("Animal", "Sexo", "Contribución", "Camadas")}
-    return {r[column["Animal"]]: (r[column["Sexo"]], float(r[column["Contribución"]].replace(",", ".")),
+    return {r[column["Animal"]]: (r[column["Sexo"]], float(r[column["Contribución"]].strip('"').replace(",", ".")),
                                   int(r[column["Camadas"]])) for r in rows}, res
 
 

@@ -6,24 +6,20 @@
 Runs cubriciones on a small herd whose tattoos and crotals are what a
 spreadsheet would spoil (crotals with leading zeros, a tattoo of digits alone,
 one with ";" and a double quote, one with blanks), then has Debian's
-LibreOffice Calc, headless, open cubriciones.csv as a double-click does with
-Spanish settings (";" between fields, '"' around texts, Windows-1252, Spanish
-numbers) and save it as a flat OpenDocument sheet, whose cells are read back:
-every tattoo and crotal must be the text of cubriciones.res (012345 stays the
-text 012345) and every fxy the number there (0,125000 is the number 0.125).
+LibreOffice Calc, headless, open cubriciones.csv as a double-click does, with
+the import options Calc ships with (tests/support/calc_as_installed.py: no
+formula evaluated, fields split at ",", ";" and a tab; Windows-1252 and Spanish
+numbers, as on the staff's PCs) and save it as a flat OpenDocument sheet, whose
+cells are read back: every tattoo and crotal must show as the text of
+cubriciones.res (012345 stays the text 012345; a tab before it does not show)
+and every fxy be the number there (0,125000 is the number 0.125).
 Skipped (77) without LibreOffice (Debian package libreoffice-calc-nogui),
 except in CI (CI=true), where that fails.
 """
 import argparse, os, shutil, subprocess, sys, tempfile
-import xml.etree.ElementTree as ET
 
-NS = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
-      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
-      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
-# Field separator ';' (59), text delimiter '"' (34), Windows-1252 (1), from line 1,
-# standard columns, Spanish (Spain) (3082): what the import dialog of a Spanish
-# LibreOffice proposes for a .csv opened by double-click.
-SPANISH_DOUBLE_CLICK = "CSV:59,34,1,1,,3082"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import calc_as_installed  # noqa: E402
 
 # code, sire, dam, status, sex, tattoo (11 characters; its last 6 are the crotal)
 HERD = [
@@ -35,35 +31,6 @@ HERD = [
     (6, 0, 0, 1, "F", "ES  0001234"),   # blanks inside, crotal 001234
     (7, 3, 6, 1, "F", "ES000000070"),
 ]
-
-
-def paragraph_text(p):
-    """The text of a paragraph, with its runs of blanks (<text:s text:c="N"/>)."""
-    out = [p.text or ""]
-    for child in p:
-        if child.tag == "{%s}s" % NS["text"]:
-            out.append(" " * int(child.get("{%s}c" % NS["text"], "1")))
-        else:
-            out.append(paragraph_text(child))
-        out.append(child.tail or "")
-    return "".join(out)
-
-
-def cells(fods):
-    rows = []
-    for row in ET.parse(fods).iter("{%s}table-row" % NS["table"]):
-        out = []
-        for c in row.findall("table:table-cell", NS):
-            repeat = int(c.get("{%s}number-columns-repeated" % NS["table"], "1"))
-            kind = c.get("{%s}value-type" % NS["office"])
-            value = c.get("{%s}value" % NS["office"])
-            text = "\n".join(paragraph_text(p) for p in c.findall("text:p", NS))
-            out.extend([(kind, value, text)] * min(repeat, 8))
-        while out and out[-1][0] is None:
-            out.pop()
-        if out:
-            rows.append(out)
-    return rows
 
 
 def main():
@@ -91,14 +58,11 @@ def main():
             planned.append((line[1:12].rstrip(), line[14:20].rstrip(), line[24:35].rstrip(), line[37:43].rstrip(),
                             float(line[43:55])))
         assert len(planned) == 3, planned
-        profile = os.path.join(folder, "perfil")
-        p = subprocess.run([soffice, "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                            "--infilter=" + SPANISH_DOUBLE_CLICK, "--convert-to", "fods", "--outdir",
-                            os.path.join(folder, "hoja"), os.path.join(folder, "cubriciones.csv")],
-                           capture_output=True, timeout=240)
-        fods = os.path.join(folder, "hoja", "cubriciones.fods")
-        assert p.returncode == 0 and os.path.exists(fods), (p.returncode, p.stdout, p.stderr)
-        sheet = cells(fods)
+        os.makedirs(os.path.join(folder, "hoja"))
+        fods = calc_as_installed.open_in_calc(soffice, os.path.join(folder, "cubriciones.csv"),
+                                              os.path.join(folder, "hoja"))
+        assert fods is not None, "Calc did not convert cubriciones.csv"
+        sheet = calc_as_installed.sheet_rows(fods, widest=8)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -109,7 +73,7 @@ def main():
     for row, want in zip(sheet[1:], planned):
         assert len(row) == 5, row
         for (kind, _, text), wanted in zip(row[:4], want[:4]):
-            assert kind == "string" and text == wanted, (row, want)
+            assert kind == "string" and text.replace("\t", "") == wanted, (row, want)
         kind, value, _ = row[4]
         assert kind == "float" and float(value) == want[4], (row, want)
         seen.update(want[:4])

@@ -291,8 +291,8 @@ def main(build):
     odd = [coded(1, 0, 0, 2017, "1", "M", 'ES;"0012345'), coded(2, 0, 0, 2017, "1", "F", "00000000042"),
            coded(3, 0, 0, 2017, "1", "F", "ES000000003")]
     case(build, "csv_fields_quoted_and_kept_as_text", {"genea.dat": crlf(odd)}, 0,
-         csv_has=['"=""00000000042""";"=""000042""";"ES;""0012345";"=""012345""";0,000000',
-                  'ES000000003;"=""000003""";"ES;""0012345";"=""012345""";0,000000'])
+         csv_has=['"\t00000000042";"\t000042";"ES;""0012345";"\t012345";"0,000000"',
+                  'ES000000003;"\t000003";"ES;""0012345";"\t012345";"0,000000"'])
 
     # A genea.dat edited by hand, the parents of A and B (full sibs) on later
     # rows: the matrix takes them as unknown, so the pair is planned as

@@ -20,7 +20,7 @@ CHAIN = [("ordena", b"\n", ["geneaord.txt"]),
          ("demografia", b"\n", ["demografia.res"]),
          ("contribuciones", b"\n\n", ["contribuciones.res", "contribuciones.csv", "cubriciones.txt"]),
          ("cubriciones", b"\n", ["cubriciones.res", "cubriciones.csv"]),
-         ("certificados", b"\n", ["certificados.html", "certificados.csv"])]
+         ("certificados", b"\n", ["certificados.html", "certificados.csv", "certificados.res"])]
 
 
 def main():

@@ -122,6 +122,7 @@ class Case:
         self.earlier, self.read_only_folder = earlier, read_only_folder
         self.outputs = facts.need("outputs")
         self.replaced_at_end = facts.need("outputs_replaced_at_end")
+        self.written_when_refused = facts.get("outputs_written_when_refused", [])
 
 
 def cases():
@@ -303,13 +304,16 @@ def certificados_cases():
     """certificados' other inputs: geneaord.txt, which must match genea.dat line for line, and
     certificados.txt, the tattoos to certify."""
     genea = lines(sample("certificados"))
-    sorted_list = lines([pedigree_line(f"ES{n:09d}", year=2000 if n <= 2 else 2001) for n in range(1, 7)])
+    # The sample's animals as geneaord.txt gives them: 1 M and 2 F founders, 3 to 6 their offspring.
+    sorted_list = lines([pedigree_line(f"ES{n:09d}", sire="0" if n <= 2 else "ES000000001",
+                                       dam="0" if n <= 2 else "ES000000002", year=2000 if n <= 2 else 2001,
+                                       sex="MFFMFM"[n - 1]) for n in range(1, 7)])
     mismatch = ("no corresponde", "lectura", "campo", "no válido", "columnas fijas")
     nul_tattoo = bytearray(sample("certificados")[-1])
     nul_tattoo[33] = 0
     out = [Case("certificados", "matching geneaord.txt and certificados.txt",
                 {"genea.dat": genea, "geneaord.txt": sorted_list, "certificados.txt": lines([b"ES000000003"] * 3)},
-                status=0, check=output_contains("certificados.csv", b"ES000000003;\"=\"\"000003\"\"\";Hembra;01/01/2001")),
+                status=0, check=output_contains("certificados.csv", b"ES000000003;\"\t000003\";Hembra;01/01/2001")),
            # CR alone at the end of every line, and a first line of headings: read as every list.
            Case("certificados", "certificados.txt with headings and CR-only line endings",
                 {"genea.dat": genea, "geneaord.txt": sorted_list,
@@ -333,7 +337,7 @@ def certificados_cases():
                         names=["geneaord.txt"], fault=mismatch))
         out.append(Case("certificados", f"certificados.txt of binary garbage {seed}",
                         {"genea.dat": genea, "certificados.txt": garbage(seed, 3000)}, names=["certificados.txt"],
-                        fault=ANY_FAULT))
+                        fault=ANY_FAULT + ("que certificar",)))
     return out
 
 
@@ -870,8 +874,10 @@ def condition_cases():
         outputs = facts.need("outputs")
         if outputs:
             in_place = not facts.need("outputs_replaced_at_end")
+            # A numbered page (certificados_parte_1.html) is named by what comes before its number.
+            parts = facts.get("output_parts")
             out.append(Case(program, "file-size limit", dict(big), keyboard=keyboard, status=16,
-                            names=outputs, fault=("tama\xf1o m\xe1ximo",), earlier=not in_place,
+                            names=outputs + ([parts.split("{n}")[0]] if parts else []), fault=("tama\xf1o m\xe1ximo",), earlier=not in_place,
                             check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
         out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
                         condition=ScreenClosedByItsReader()))
@@ -1110,6 +1116,8 @@ def run_in(case, binary, folder, runner=()):
             faults.append(f"message does not say the fault ({' / '.join(case.fault)})")
         for name, data in earlier.items():
             now = read_file(folder, name)
+            if name in case.written_when_refused:
+                continue
             if not case.replaced_at_end:
                 if now is not None and now and not now.endswith(b"\r\n"):
                     faults.append(f"{name} ends in the middle of a line")

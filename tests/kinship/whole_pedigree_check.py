@@ -83,7 +83,8 @@ def run(bin_dir, program, folder, keys=b"\n\n\n\n"):
 
 
 def number(text):
-    return float(text.replace(",", "."))
+    """A figure of a report or a CSV field ("0,06573", quoted where it holds a comma)."""
+    return float(text.strip('"').replace(",", "."))
 
 
 def agree(what, printed, exact, decimals):
