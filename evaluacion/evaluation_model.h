@@ -80,6 +80,10 @@ struct EvaluationResult {
   // SSE/(N − rank X) of the records around the fixed effects alone.
   double phenotypic_variance = 0;
   std::int32_t fixed_rank = 0;  // rank X
+  // The nonzeros of the factor of the equations below its diagonal: the
+  // memory grows with them (about 24 bytes each, the factor and the selected
+  // inverse on its pattern).
+  std::int64_t factor_nonzeros = 0;
   // Per pedigree row (index 0 unused, 0): â, r = sqrt(max(0, 1 − PEV/((1+F)σ²a)))
   // with PEV = σ²e (C⁻¹)aa exact, and F.
   std::vector<double> breeding_value;

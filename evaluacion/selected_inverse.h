@@ -8,11 +8,14 @@
 //
 // Every Z_ik they need lies on the pattern again, so the whole selected
 // inverse costs about what the factor costs and takes as much memory: the
-// factor's nonzeros twice (L and Z), 12 bytes each. The pattern of the
+// factor's nonzeros twice (L and Z), 12 bytes each, and while it is worked
+// the factor's full last columns (where every later row is filled) as two
+// dense square matrices. The pattern of the
 // factor holds the pattern of the matrix, so every element of the inverse
 // where the matrix has one is there: the diagonal and the traces REML needs.
 #pragma once
 
+#include <Eigen/Dense>
 #include <Eigen/SparseCholesky>
 #include <vector>
 
@@ -27,6 +30,7 @@ class ExactFactor {
   bool factor(const Eigen::SparseMatrix<double>& lower);
   Eigen::VectorXd solve(const Eigen::VectorXd& right_hand_side) const;
   double log_determinant() const;
+  std::int64_t nonzeros() const { return ldlt_.matrixL().nestedExpression().nonZeros(); }
   // Takahashi's equations on the factor just made.
   void select_inverse();
   // (C⁻¹)_ij, original order, for a pair on the factor's pattern (any pair
@@ -39,6 +43,8 @@ class ExactFactor {
   std::vector<double> below_;
   std::vector<double> diagonal_;
   std::vector<int> order_;  // original index -> factor's index
+  Eigen::MatrixXd tail_;    // Z of the factor's full last columns, while it is worked
+  void invert_tail(int first);
 };
 
 }  // namespace evaluacion

@@ -4,7 +4,7 @@
 
 #include "evaluacion/evaluation_model.h"
 #include "tests/evaluation_engine/dense_reference.h"
-#include "tests/evaluation_engine/test_herd.h"
+#include "tests/support/evaluation_herd.h"
 
 namespace {
 
