@@ -17,6 +17,13 @@
 // one class is the mean alone. Their rank deficiency (one level per connected
 // set of groups and classes, and every level without records) is taken out
 // before solving; EBVs, accuracies and the likelihood do not depend on how.
+//
+// Cost: one sparse LDL′ factor of the equations (approximate minimum degree
+// order) and the inverse on its pattern, for the accuracies; REML repeats
+// both each round (about six). Memory grows with the factor's nonzeros
+// (factor_nonzeros below): about 24 bytes each, plus two dense square
+// matrices of its full last columns (mostly the herd-year-season groups,
+// linked across herds through shared boars) while the inverse is worked.
 #pragma once
 
 #include <array>
@@ -62,8 +69,8 @@ struct GivenRatios {
 struct EvaluationResult {
   // The variances the solution used (given ratios times σ²p, or REML's estimates).
   Variances variances;
-  // REML only: from the inverse of the average-information matrix at the
-  // estimates; a component at the boundary has 0.
+  // REML only, once it converged: from the inverse of the average-information
+  // matrix at the estimates; a component at the boundary has 0.
   std::optional<Variances> standard_errors;
   // REML only: {additive, permanent, residual} ran to zero and is reported as 0
   // (the model was then fitted without that effect); such a fit is not `converged`.

@@ -1,8 +1,10 @@
-// evaluation_engine_bench [--animals N] [--most-litters M] [--reml] [--seed S]
+// evaluation_engine_bench [--animals N] [--most-litters M] [--herds H]
+//                         [--boar-share B] [--reml] [--seed S]
 //
-// Draws a herd (parents among the last two generations, one male in ten a
-// boar, 40 herds, groups by
-// herd, year and quarter, 6 parity classes, 1..M farrowings a sow), then times evaluate():
+// Draws a herd (parents among the last two generations, a share B of the
+// males kept as boars (0.02), H herds (40), nine sires in ten from the sow's
+// herd, groups by herd, year and quarter, 6 parity classes, 1..M (9)
+// farrowings a sow), then times evaluate():
 // with h² = 0.1 and c² = 0.1 given, or by REML. Prints the herd's size, the
 // seconds, the rounds and the process's peak memory.
 #include <chrono>
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   int animals = 100000;
   bool reml = false;
   shape.most_records = 9;
+  shape.herds = 40;
+  shape.boar_share = 0.02;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--reml") {
@@ -43,10 +47,16 @@ int main(int argc, char** argv) {
       animals = std::atoi(argv[++i]);
     } else if (i + 1 < argc && option == "--most-litters") {
       shape.most_records = std::atoi(argv[++i]);
+    } else if (i + 1 < argc && option == "--herds") {
+      shape.herds = std::atoi(argv[++i]);
+    } else if (i + 1 < argc && option == "--boar-share") {
+      shape.boar_share = std::atof(argv[++i]);
     } else if (i + 1 < argc && option == "--seed") {
       shape.seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: evaluation_engine_bench [--animals N] [--most-litters M] [--reml] [--seed S]\n");
+      std::fprintf(stderr,
+                   "usage: evaluation_engine_bench [--animals N] [--most-litters M] [--herds H] [--boar-share B] "
+                   "[--reml] [--seed S]\n");
       return 2;
     }
   }
@@ -54,8 +64,7 @@ int main(int argc, char** argv) {
   shape.generations = 19;
   shape.per_generation = (animals - shape.founders) / shape.generations;
   shape.parent_window = 2 * shape.per_generation;
-  shape.herds = std::getenv("HERDS") ? std::atoi(std::getenv("HERDS")) : 40;
-  shape.boar_share = std::getenv("BOARS") ? std::atof(std::getenv("BOARS")) : 0.1;
+
   shape.classes = 6;
   const auto data = evaluacion::testing::test_herd(shape);
   std::printf("%zu animals, %d sows, %zu records\n", data.pedigree.size() - 1, data.sow_count, data.records.size());
