@@ -17,6 +17,8 @@
 
 #include <Eigen/Dense>
 #include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace evaluacion {
@@ -36,6 +38,9 @@ class ExactFactor {
   // (C⁻¹)_ij, original order, for a pair on the factor's pattern (any pair
   // where the matrix has an element); select_inverse() first.
   double inverse(Eigen::Index i, Eigen::Index j) const;
+  // The threads that share a long column (the machine's, at most 8); the
+  // figures are the same with any number.
+  void set_threads(int threads) { threads_ = std::max(1, threads); }
 
  private:
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt_;
@@ -45,6 +50,11 @@ class ExactFactor {
   std::vector<int> order_;  // original index -> factor's index
   Eigen::MatrixXd tail_;    // Z of the factor's full last columns, while it is worked
   void invert_tail(int first);
+  void column_part(int j, int first, int from, int to, double* partner, int partner_first);
+  void long_column(int j, int first);
+  template <typename Work>
+  void in_blocks(int size, Work work);
+  int threads_ = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
 };
 
 }  // namespace evaluacion

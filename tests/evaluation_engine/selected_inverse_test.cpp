@@ -62,6 +62,44 @@ TEST(SelectedInverse, MatchesTheDenseInverseWhereTheMatrixHasElements) {
   }
 }
 
+// Two full blocks of 1100 rows, linked by a few elements: the first block's
+// columns are long but not in the factor's full last block, so they are
+// worked in pieces by threads, with the same figures as by one.
+TEST(SelectedInverse, LongColumnsAreTheSameWithAnyNumberOfThreads) {
+  const int size = 2200;
+  std::vector<Eigen::Triplet<double>> entries;
+  for (int block = 0; block < 2; ++block) {
+    for (int j = block * 1100; j < (block + 1) * 1100; ++j) {
+      entries.emplace_back(j, j, 1100.0);
+      for (int i = j + 1; i < (block + 1) * 1100; ++i) entries.emplace_back(i, j, 0.5 / (1 + (i + j) % 7));
+    }
+  }
+  for (int x = 0; x < 5; ++x) entries.emplace_back(1100 + 7 * x, 13 * x, 0.25);
+  Eigen::SparseMatrix<double> lower(size, size);
+  lower.setFromTriplets(entries.begin(), entries.end());
+  const Eigen::SparseMatrix<double> symmetric = lower.selfadjointView<Eigen::Lower>();
+  const Eigen::MatrixXd inverse = Eigen::MatrixXd(symmetric).inverse();
+  std::vector<double> first;
+  for (const int threads : {1, 3, 8}) {
+    SCOPED_TRACE(threads);
+    evaluacion::ExactFactor factor;
+    factor.set_threads(threads);
+    factor.analyse(lower);
+    ASSERT_TRUE(factor.factor(lower));
+    factor.select_inverse();
+    std::vector<double> elements;
+    for (int j = 0; j < size; j += 37) {
+      for (int i = j; i < size; i += 53) {
+        if (i >= 1100 && j < 1100) continue;  // off the pattern but for the links
+        elements.push_back(factor.inverse(i, j));
+        EXPECT_NEAR(elements.back(), inverse(i, j), 1e-15);
+      }
+    }
+    if (first.empty()) first = elements;
+    EXPECT_EQ(elements, first);
+  }
+}
+
 TEST(SelectedInverse, RefusesAMatrixThatIsNotPositiveDefinite) {
   Eigen::SparseMatrix<double> lower = drawn_matrix(4, 10, 2);
   lower.coeffRef(3, 3) = -1.0;
