@@ -22,8 +22,10 @@
 // order) and the inverse on its pattern, for the accuracies; REML repeats
 // both each round (about six). Memory grows with the factor's nonzeros
 // (factor_nonzeros below): about 24 bytes each, plus two dense square
-// matrices of its full last columns (mostly the herd-year-season groups,
-// linked across herds through shared boars) while the inverse is worked.
+// matrices of its full last columns (the most linked equations: groups,
+// boars with many litters) while the inverse is worked. The inverse's long
+// columns are shared among the machine's threads (at most 8); the figures
+// are the same with any number of them.
 #pragma once
 
 #include <array>
