@@ -14,7 +14,7 @@
 #include "common/output_file.h"
 #include "common/report_sink.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/inbreeding.h"
 
 namespace certificados {
 
@@ -49,11 +49,11 @@ void run(herd::Console& console) {
   const ChosenAnimals chosen = list ? listed_animals(table, *list, console) : every_active_animal(table);
   for (const UnusedLine& unused : chosen.unused) console.line(unused_notice(unused));
 
-  const kinship::RelationshipMatrix matrix(table);
+  const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(table);
   herd::ReportSink page(page_file, console);
-  page.write(certificate_page({table, dates, matrix, issue_date_today(), sorted.has_value()}, chosen.rows));
+  page.write(certificate_page({table, dates, inbreeding, issue_date_today(), sorted.has_value()}, chosen.rows));
   herd::ReportSink sheet(sheet_file, console);
-  sheet.write(certificate_sheet(table, dates, matrix, chosen.rows));
+  sheet.write(certificate_sheet(table, dates, inbreeding, chosen.rows));
   herd::commit_together({&page_file, &sheet_file});
 
   const auto count = static_cast<long long>(chosen.rows.size());

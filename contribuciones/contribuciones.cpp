@@ -19,7 +19,6 @@
 #include "contribuciones/season_contributions.h"
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
 
 namespace contribuciones {
 
@@ -72,6 +71,7 @@ void run(herd::Console& console) {
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
+  check_candidate_count(boars, sows);
 
   SeasonChoice choice;
   if (boars > 0 && sows > 0) {
@@ -84,8 +84,7 @@ void run(herd::Console& console) {
   }
   console.flush();
 
-  const kinship::RelationshipMatrix matrix(table);
-  const SeasonContributions season = plan_contributions(std::move(candidates), table, matrix, choice);
+  const SeasonContributions season = plan_contributions(std::move(candidates), table, choice);
 
   write_all(report, console, report_lines(season, table));
   write_all(spreadsheet, console, csv_lines(season, table));
