@@ -75,7 +75,9 @@ struct EvaluationResult {
   // matrix at the estimates; a component at the boundary has 0.
   std::optional<Variances> standard_errors;
   // REML only: {additive, permanent, residual} ran to zero and is reported as 0
-  // (the model was then fitted without that effect); such a fit is not `converged`.
+  // (the model was then fitted without that effect); such a fit is not
+  // `converged`. The permanent environment is also at the boundary when no sow
+  // has two records (it cannot be told from the residual then).
   std::array<bool, 3> at_boundary{false, false, false};
   bool estimated = false;  // true for REML, false for given ratios
   int rounds = 0;          // REML rounds (0 with given ratios)
