@@ -8,7 +8,11 @@
 # test look at the page.
 #
 #   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
-import os, shutil, subprocess, sys, tempfile
+import os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from e2e_case import run_in_folder, write_case  # noqa: E402
+from herd_lines import coded_line, crlf, pedigree_line, tattoo  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'certificados')
 HEADER = ("Animal;Crotal;Sexo;Nacimiento;F;Padre;Madre;Abuelo paterno;Abuela paterna;Abuelo materno;"
@@ -17,10 +21,8 @@ HEADER = ("Animal;Crotal;Sexo;Nacimiento;F;Padre;Madre;Abuelo paterno;Abuela pat
           "Padre de la abuela materna;Madre de la abuela materna")
 
 
-def crlf(lines): return b"".join(l.encode("latin-1") + b"\r\n" for l in lines)
 
 
-def tattoo(n): return "ES%09d" % n
 
 
 # The herd. Code 8 was left out of genea.dat by recodifica (its line is in
@@ -43,16 +45,14 @@ LEFT_OUT = {8}
 
 
 def genea_dat(herd=HERD):
-    return crlf(["%6d %6d %6d %4d %s %s %-11s" % (c, s, d, born[2], status, sex, tattoo(c))
-                 for c, sex, s, d, born, status in herd if c not in LEFT_OUT])
+    return crlf([coded_line(c, s, d, born[2], status, sex) for c, sex, s, d, born, status in herd if c not in LEFT_OUT])
 
 
 def parent(code): return "0          " if code == 0 else tattoo(code)
 
 
 def geneaord(herd=HERD):
-    return crlf(["%-11s    %-11s    %-11s    %02d/%02d/%4d  %s          %s" %
-                 (tattoo(c), parent(s), parent(d), born[0], born[1], born[2], status, sex)
+    return crlf([pedigree_line(tattoo(c), parent(s), parent(d), "%02d" % born[0], "%02d" % born[1], born[2], status, sex)
                  for c, sex, s, d, born, status in herd])
 
 
@@ -80,14 +80,7 @@ CERT = {
 
 
 def run(build, inputs, stdin=b"\n", args=()):
-    folder = tempfile.mkdtemp(prefix="cert-")
-    for name, data in inputs.items():
-        open(os.path.join(folder, name), "wb").write(data)
-    exe = os.path.join(build, "certificados", "certificados")
-    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
-    files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
-    shutil.rmtree(folder)
-    return p, files
+    return run_in_folder(os.path.join(build, "certificados", "certificados"), inputs, stdin, args)
 
 
 def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_has=(), report_has=(), files=None):
@@ -110,28 +103,10 @@ def case(build, name, inputs, status, csv=None, screen_has=(), args=(), stderr_h
     if csv is not None:
         got = files["certificados.csv"].decode("latin-1").split("\r\n")
         assert got == [HEADER] + csv + [""], (name, got)
-    d = os.path.join(ROOT, name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(os.path.join(d, "expected", "files"))
-    if inputs:
-        os.makedirs(os.path.join(d, "input"))
-        for fn, data in inputs.items():
-            open(os.path.join(d, "input", fn), "wb").write(data)
-    open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
-    if args:
-        open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
-    if stderr_has:
-        open(os.path.join(d, "expected", "stderr_holds"), "wb").write(b"".join(
-            w.encode("cp1252") + b"\n" for w in stderr_has))
-    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
-    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
     unchecked = [fn for fn in files if fn.startswith("certificados") and fn.endswith(".html")
                  and files[fn] != inputs.get(fn)]
-    if unchecked:
-        open(os.path.join(d, "expected", "unchecked"), "w").write("".join(fn + "\n" for fn in unchecked))
-    for fn, data in files.items():
-        if fn not in unchecked:
-            open(os.path.join(d, "expected", "files", fn), "wb").write(data)
+    kept = {fn: data for fn, data in files.items() if fn not in unchecked}
+    write_case(ROOT, name, inputs, b"\n", p.stdout, status, kept, args, stderr_holds=stderr_has, unchecked=unchecked)
 
 
 def main(build):

@@ -20,6 +20,7 @@ import argparse, os, shutil, subprocess, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import calc_as_installed  # noqa: E402
+from herd_lines import coded_line, crlf, pedigree_line  # noqa: E402
 
 SKIP = 77
 
@@ -57,12 +58,11 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     with open(os.path.join(out, "genea.dat"), "wb") as f:
-        for code, sire, dam, year, status, sex, tattoo in GENEA:
-            f.write(("%6d %6d %6d %4d %s %s %-11s\r\n" % (code, sire, dam, year, status, sex, tattoo)).encode("cp1252"))
+        f.write(crlf([coded_line(code, sire, dam, year, status, sex, tattoo)
+                      for code, sire, dam, year, status, sex, tattoo in GENEA]))
     with open(os.path.join(out, "geneaord.txt"), "wb") as f:
-        for code, sire, dam, year, status, sex, tattoo in GENEA:
-            f.write(("%-11s    %-11s    %-11s    %s  %s          %s\r\n" % (
-                tattoo, TATTOO[sire], TATTOO[dam], DATES[code], status, sex)).encode("cp1252"))
+        f.write(crlf([pedigree_line(tattoo, TATTOO[sire], TATTOO[dam], *DATES[code].split("/"), status, sex)
+                      for code, sire, dam, year, status, sex, tattoo in GENEA]))
     p = subprocess.run([exe], cwd=out, input=b"\n", capture_output=True, timeout=60)
     if p.returncode != 0:
         print("FAIL: certificados ended with %d: %r" % (p.returncode, p.stderr))

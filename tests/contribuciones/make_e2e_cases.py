@@ -7,20 +7,14 @@
 # the expected ones.
 #
 #   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
-import math, os, shutil, subprocess, sys, tempfile
+import math, os, shutil, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from e2e_case import run_in_folder, write_case  # noqa: E402
+from herd_lines import coded_line as coded, crlf, lf, tattoo  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'contribuciones')
 ND = " no definido"
-
-
-def coded(code, sire, dam, year, status, sex, tattoo):
-    return "%6d %6d %6d %4d %s %s %11s" % (code, sire, dam, year, status, sex, tattoo)
-
-
-def crlf(lines): return b"".join(l.encode("latin-1") + b"\r\n" for l in lines)
-
-
-def tattoo(n): return "ES%09d" % n
 
 
 def count(label, value): return label.ljust(45) + "%12d" % value
@@ -54,14 +48,7 @@ def summary(boars, sows, k=None, equal=None, optimum=None, rate=None, rounded=No
 
 
 def run(build, inputs, stdin, args=()):
-    folder = tempfile.mkdtemp(prefix="contrib-")
-    for name, data in inputs.items():
-        open(os.path.join(folder, name), "wb").write(data)
-    exe = os.path.join(build, "contribuciones", "contribuciones")
-    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
-    files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
-    shutil.rmtree(folder)
-    return p, files
+    return run_in_folder(os.path.join(build, "contribuciones", "contribuciones"), inputs, stdin, args)
 
 
 def residual_of(lines):
@@ -89,21 +76,7 @@ def case(build, name, inputs, stdin, status, summary_lines=(), plan=None, screen
     if plan is not None:
         want = crlf(["%-11s    %4d" % (t, n) for t, n in plan])
         assert files.get("cubriciones.txt") == want, (name, files.get("cubriciones.txt"), want)
-    folder = os.path.join(ROOT, name)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(os.path.join(folder, "expected", "files"))
-    if inputs:
-        os.makedirs(os.path.join(folder, "input"))
-        for n, data in inputs.items():
-            open(os.path.join(folder, "input", n), "wb").write(data)
-    if stdin:
-        open(os.path.join(folder, "stdin.bin"), "wb").write(stdin)
-    if args:
-        open(os.path.join(folder, "args"), "w").write("\n".join(args) + "\n")
-    open(os.path.join(folder, "expected", "status"), "w").write("%d\n" % status)
-    open(os.path.join(folder, "expected", "stdout.bin"), "wb").write(p.stdout)
-    for n, data in files.items():
-        open(os.path.join(folder, "expected", "files", n), "wb").write(data)
+    write_case(ROOT, name, inputs, stdin or None, p.stdout, status, files, args)
 
 
 def main():

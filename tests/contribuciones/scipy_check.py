@@ -23,6 +23,9 @@ import argparse, os, random, shutil, subprocess, sys, tempfile
 try:
     import numpy as np
     from scipy.optimize import minimize
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+    from herd_lines import coded_line, crlf
+    from reference_matrix import relationships
 except ImportError:  # skipped without Debian's python3-scipy, except in CI, where that fails
     print("scipy_check: SciPy is missing (Debian package python3-scipy)", file=sys.stderr)
     sys.exit(1 if os.environ.get("CI") == "true" else 77)
@@ -39,32 +42,8 @@ def make_herd(rng, n):
     return animals
 
 
-def relationships(animals):
-    n = len(animals)
-    a = np.zeros((n + 1, n + 1), dtype=np.float32)
-    half = np.float32(0.5)
-    sire = [0] + [x[1] for x in animals]
-    dam = [0] + [x[2] for x in animals]
-    for i in range(1, n + 1):
-        s, d = sire[i], dam[i]
-        a[i, i] = np.float32(1) + half * a[s, d] if s and d else np.float32(1)
-        for j in range(i + 1, n + 1):
-            sj, dj = sire[j], dam[j]
-            if sj and dj:
-                v = half * np.float32(a[i, dj] + a[i, sj])
-            elif dj:
-                v = half * a[i, dj]
-            elif sj:
-                v = half * a[i, sj]
-            else:
-                v = np.float32(0)
-            a[i, j] = a[j, i] = v
-    return a
-
-
 def genea_dat(animals):
-    return b"".join(("%6d %6d %6d %4d %d %s %11s\r\n" % (c, s, d, 2020, st, sex, t)).encode("latin-1")
-                    for c, s, d, st, sex, t in animals)
+    return crlf([coded_line(c, s, d, 2020, st, sex, t.rjust(11)) for c, s, d, st, sex, t in animals])
 
 
 def run_program(exe, animals, listing, keys):

@@ -20,6 +20,7 @@ import argparse, os, shutil, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import calc_as_installed  # noqa: E402
+from herd_lines import coded_line, crlf  # noqa: E402
 
 # code, sire, dam, status, sex, tattoo (11 characters; its last 6 are the crotal)
 HERD = [
@@ -45,8 +46,8 @@ def main():
     folder = tempfile.mkdtemp(prefix="cub-csv-")
     try:
         with open(os.path.join(folder, "genea.dat"), "wb") as f:
-            for code, sire, dam, status, sex, tattoo in HERD:
-                f.write(("%6d %6d %6d %4d %d %s %11s\r\n" % (code, sire, dam, 2020, status, sex, tattoo)).encode("cp1252"))
+            f.write(crlf([coded_line(code, sire, dam, 2020, status, sex, tattoo.rjust(11))
+                          for code, sire, dam, status, sex, tattoo in HERD]))
         p = subprocess.run([exe], cwd=folder, input=b"\n", capture_output=True)
         assert p.returncode == 0, p.stderr
         res = open(os.path.join(folder, "cubriciones.res"), "rb").read().decode("cp1252").split("\r\n")

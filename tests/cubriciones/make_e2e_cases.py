@@ -6,7 +6,11 @@
 # mating rows before it keeps the program's files as the expected ones.
 #
 #   python3 make_e2e_cases.py BUILD_DIR     (rewrites the cases)
-import os, shutil, subprocess, sys, tempfile
+import os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from e2e_case import run_in_folder, write_case  # noqa: E402
+from herd_lines import coded_line as coded, crlf, lf, tattoo  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'cubriciones')
 BANNER = [
@@ -31,16 +35,6 @@ ND = " no definido"
 def summary(counts, reals):
     values = ["%12d" % c for c in counts] + [ND if r is None else "%12.6f" % r for r in reals]
     return [label.ljust(45) + v for label, v in zip(LABELS, values)]
-
-
-def coded(code, sire, dam, year, status, sex, tattoo):
-    return "%6d %6d %6d %4d %s %s %11s" % (code, sire, dam, year, status, sex, tattoo)
-
-
-def crlf(lines): return b"".join(l.encode("latin-1") + b"\r\n" for l in lines)
-
-
-def tattoo(n): return "ES%09d" % n
 
 
 # The herd of every case:
@@ -72,21 +66,10 @@ def unused_row(n, line, why):
     return " %s   línea%6d  %s" % (tattoo(n), line, why)
 
 
-INPUT_TIME = 1767225600  # as tests/e2e/run_cases.py dates the inputs
-DAY = 86400
 
 
 def run(build, inputs, stdin=b"\n", args=(), older=()):
-    folder = tempfile.mkdtemp(prefix="cub-")
-    for name, data in inputs.items():
-        open(os.path.join(folder, name), "wb").write(data)
-        stamp = INPUT_TIME - (DAY if name in older else 0)
-        os.utime(os.path.join(folder, name), (stamp, stamp))
-    exe = os.path.join(build, "cubriciones", "cubriciones")
-    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
-    files = {n: open(os.path.join(folder, n), "rb").read() for n in sorted(os.listdir(folder))}
-    shutil.rmtree(folder)
-    return p, files
+    return run_in_folder(os.path.join(build, "cubriciones", "cubriciones"), inputs, stdin, args, older)
 
 
 def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="", csv_has=(), stderr_holds=(),
@@ -105,24 +88,7 @@ def case(build, name, inputs, status, screen_has=(), res_has=(), args=(), note="
         assert line in csv, (name, "cubriciones.csv", line)
     for line in stderr_holds:
         assert line in errors, (name, "standard error", line, errors)
-    d = os.path.join(ROOT, name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(os.path.join(d, "expected", "files"))
-    if inputs:
-        os.makedirs(os.path.join(d, "input"))
-        for fn, data in inputs.items():
-            open(os.path.join(d, "input", fn), "wb").write(data)
-    open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
-    if args:
-        open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
-    if older:
-        open(os.path.join(d, "input_older"), "w").write("".join(n + "\n" for n in older))
-    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
-    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
-    for fn, data in files.items():
-        open(os.path.join(d, "expected", "files", fn), "wb").write(data)
-    if stderr_holds:
-        open(os.path.join(d, "expected", "stderr_holds"), "wb").write("".join(l + "\n" for l in stderr_holds).encode("latin-1"))
+    write_case(ROOT, name, inputs, b"\n", p.stdout, status, files, args, older, stderr_holds)
 
 
 def main(build):

@@ -24,6 +24,9 @@ from fractions import Fraction
 try:
     import numpy as np
     from scipy.optimize import milp, LinearConstraint, Bounds
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+    from herd_lines import coded_line, crlf
+    from reference_matrix import relationships
 except ImportError:  # skipped without Debian's python3-scipy, except in CI, where that fails
     print("scipy_check: SciPy is missing (Debian package python3-scipy)", file=sys.stderr)
     sys.exit(1 if os.environ.get("CI") == "true" else 77)
@@ -38,29 +41,6 @@ def make_herd(rng, n):
         sex = rng.choice("MFFF") if rng.random() < 0.97 else " "
         animals.append((i, sire, dam, status, sex, "ES%09d" % (i * 7)))
     return animals
-
-
-def relationships(animals):
-    n = len(animals)
-    a = np.zeros((n + 1, n + 1), dtype=np.float32)
-    half = np.float32(0.5)
-    sire = [0] + [x[1] for x in animals]
-    dam = [0] + [x[2] for x in animals]
-    for i in range(1, n + 1):
-        s, d = sire[i], dam[i]
-        a[i, i] = np.float32(1) + half * a[s, d] if s and d else np.float32(1)
-        for j in range(i + 1, n + 1):
-            sj, dj = sire[j], dam[j]
-            if sj and dj:
-                v = half * np.float32(a[i, dj] + a[i, sj])
-            elif dj:
-                v = half * a[i, dj]
-            elif sj:
-                v = half * a[i, sj]
-            else:
-                v = np.float32(0)
-            a[i, j] = a[j, i] = v
-    return a
 
 
 def solve(fxy, m, l, allowed, goal, mated=None, count=None):
@@ -101,8 +81,8 @@ def check(exe, rng, round_number):
     folder = tempfile.mkdtemp(prefix="cub-scipy-")
     try:
         with open(os.path.join(folder, "genea.dat"), "wb") as f:
-            for code, sire, dam, status, sex, tattoo in animals:
-                f.write(("%6d %6d %6d %4d %d %s %11s\r\n" % (code, sire, dam, 2020, status, sex, tattoo)).encode())
+            f.write(crlf([coded_line(code, sire, dam, 2020, status, sex, tattoo.rjust(11))
+                          for code, sire, dam, status, sex, tattoo in animals]))
         sows = [x for x in animals if x[3] == 1 and x[4] == "F"]
         boars = [x for x in animals if x[3] == 1 and x[4] == "M"]
         use_list = round_number % 2 == 1

@@ -6,9 +6,13 @@
 # hand working where it is given. demografia.html must be left in the folder;
 # its bytes are checked by the page tests. Run it only to rewrite the cases
 # after changing them here: python3 make_e2e_cases.py
-import os, shutil, sys
+import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import brute_force_check as brute
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from e2e_case import write_case  # noqa: E402
+from herd_lines import coded_line as coded, crlf, lf, tattoo  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'demografia')
 BANNER = [
     " ************************************",
@@ -42,9 +46,6 @@ def summary(values):
         assert len(v) == 12, (label, v)
         out.append(label.ljust(45) + v)
     return out
-
-def coded(code, sire, dam, year, status, sex, tattoo):
-    return "%6d %6d %6d %4d %s %s %11s" % (code, sire, dam, year, status, sex, tattoo)
 
 def report(summ, years, paths, ancestors):
     lines = [" ANÁLISIS DEMOGRÁFICO DE LA POBLACIÓN", " " + "-" * 36, "  "] + summ
@@ -93,24 +94,9 @@ def hand_checked(herd, fe, fa, chosen, half, mean_dc, rows):
     assert got == rows, got
     return new, got
 
-def crlf(lines): return b"".join(l.encode("cp1252") + b"\r\n" for l in lines)
-def lf(lines): return b"".join(l.encode("cp1252") + b"\n" for l in lines)
-
 def case(name, inputs, stdout_lines, status, files, unchecked=()):
-    d = os.path.join(ROOT, name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(os.path.join(d, "expected", "files"))
-    if inputs:
-        os.makedirs(os.path.join(d, "input"))
-        for fn, data in inputs.items():
-            open(os.path.join(d, "input", fn), "wb").write(data)
-    open(os.path.join(d, "stdin.bin"), "wb").write(b"\n")
-    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(lf(stdout_lines))
-    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
-    for fn, data in files.items():
-        open(os.path.join(d, "expected", "files", fn), "wb").write(data)
-    if unchecked:
-        open(os.path.join(d, "expected", "unchecked"), "w").write("".join(n + "\n" for n in unchecked))
+    write_case(ROOT, name, inputs, b"\n", lf(stdout_lines), status, files, unchecked=unchecked)
+
 
 def normal(name, dat_name, dat_lines, summ, years, paths, ancestors):
     dat = crlf(dat_lines)

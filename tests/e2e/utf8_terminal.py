@@ -14,9 +14,11 @@ import argparse, os, pty, shutil, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import programs as suite  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from herd_lines import coded_line, crlf  # noqa: E402
 
-PEDIGREE = b"".join(b"%6d %6d %6d 2000 1 %s ES%09d\r\n" % (code, sire, dam, sex, code)
-                    for code, sire, dam, sex in [(1, 0, 0, b"M"), (2, 0, 0, b"F"), (3, 1, 2, b"F")])
+PEDIGREE = crlf([coded_line(code, sire, dam, 2000, 1, sex)
+                 for code, sire, dam, sex in [(1, 0, 0, "M"), (2, 0, 0, "F"), (3, 1, 2, "F")]])
 MENU_OPTION_3 = b"3\n9\n\n"  # mean inbreeding by year of birth, leave, end prompt
 CSV = b"ES000000001;0;0;1;1;2000;1;M\r\n"
 

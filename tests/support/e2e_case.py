@@ -49,7 +49,7 @@ def run_in_folder(exe, inputs, stdin=b"\n", args=(), older=()):
 
 def write_case(root, name, inputs, stdin, stdout, status, files, args=(), older=(), stderr_holds=(),
                unchecked=(), encoding="cp1252"):
-    """Writes the case folder root/name anew."""
+    """Writes the case folder root/name anew (no stdin.bin when stdin is None)."""
     folder = os.path.join(root, name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(os.path.join(folder, "expected", "files"))
@@ -57,7 +57,8 @@ def write_case(root, name, inputs, stdin, stdout, status, files, args=(), older=
         os.makedirs(os.path.join(folder, "input"))
         for file_name, data in inputs.items():
             _write(os.path.join(folder, "input", file_name), data)
-    _write(os.path.join(folder, "stdin.bin"), stdin)
+    if stdin is not None:
+        _write(os.path.join(folder, "stdin.bin"), stdin)
     if args:
         _write(os.path.join(folder, "args"), "".join(a + "\n" for a in args).encode(encoding))
     if older:
