@@ -1,7 +1,6 @@
 #include "cubriciones/cost_scale.h"
 
 #include <bit>
-#include <cmath>
 
 namespace cubriciones {
 
@@ -13,13 +12,16 @@ struct Binary {
   int exponent = 0;
 };
 
+// From the bits: a normal number is (2^23 + fraction) * 2^(exponent - 150),
+// a subnormal one fraction * 2^-149.
 Binary binary_of(float x) {
   Binary b;
   if (x == 0.0f) return b;
-  int e = 0;
-  const double m = std::frexp(static_cast<double>(x), &e);     // x = m * 2^e, 0.5 <= m < 1
-  b.mantissa = static_cast<std::uint64_t>(std::ldexp(m, 24));  // exact: 24 bits at most
-  b.exponent = e - 24;
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const std::uint32_t biased = (bits >> 23) & 0xFFu;
+  const std::uint32_t fraction = bits & 0x7FFFFFu;
+  b.mantissa = biased == 0 ? fraction : (fraction | 0x800000u);
+  b.exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;
   const int zeros = std::countr_zero(b.mantissa);
   b.mantissa >>= zeros;
   b.exponent += zeros;
