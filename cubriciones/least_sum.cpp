@@ -27,6 +27,19 @@ WideInteger unreached<WideInteger>() {
   return WideInteger::shifted(std::uint64_t{1} << 62, 127);
 }
 
+// How a pair's cost is kept in the sows' lists: a cost of the 64-bit search
+// is at most 2^kInt64Places and takes 32 bits, which halves what each scan
+// reads; the wider searches keep theirs as they are.
+template <class Cost>
+struct PairCost {
+  using type = Cost;
+};
+template <>
+struct PairCost<std::int64_t> {
+  static_assert(kInt64Places < 31);
+  using type = std::int32_t;
+};
+
 template <class Cost>
 class LeastSum {
  public:
@@ -41,7 +54,7 @@ class LeastSum {
     for (Index i = 0; i < flow.sows(); ++i) {
       Index n = 0;
       while (n < flow.boars() && pairs.value(i, n) <= bar) {
-        cost_.push_back(scaled<Cost>(pairs.value(i, n), places));
+        cost_.push_back(static_cast<Stored>(scaled<Cost>(pairs.value(i, n), places)));
         boar_.push_back(static_cast<std::uint16_t>(pairs.boar(i, n)));
         ++n;
       }
@@ -89,6 +102,8 @@ class LeastSum {
   }
 
  private:
+  using Stored = typename PairCost<Cost>::type;
+
   struct Entry {
     Cost label;
     bool no_room;
@@ -132,7 +147,7 @@ class LeastSum {
   // reached): most pairs do not, and are passed at once.
   void scan_sow(Flow& flow, Index sow) {
     const Cost from = label_[sow] + p(sow);
-    const Cost* cost = cost_.data();
+    const Stored* cost = cost_.data();
     const std::uint16_t* boar = boar_.data();
     const Cost* bound = bound_.data();
     const Index end = first_[sow + 1];
@@ -177,7 +192,7 @@ class LeastSum {
   // The pairs of each sow at or below the bar, in the order of her list: the
   // boars and the costs of sow i from first_[i] to first_[i + 1].
   std::vector<Index> first_;
-  std::vector<Cost> cost_;
+  std::vector<Stored> cost_;
   std::vector<std::uint16_t> boar_;
   std::priority_queue<Entry> heap_;
   std::vector<Index> settled_;
