@@ -15,6 +15,34 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
+// The gradient Hc at the held candidates that may be freed: what H times
+// the candidates held at their upper bounds gives (held_product), then each
+// free candidate's term, in the order of the factor's members. When those
+// held candidates are few, only their elements of each free candidate's
+// row are read; otherwise the whole rows are, as that runs faster.
+std::vector<double> held_gradients(const ContributionProblem& problem, const std::vector<int>& members,
+                                   const std::vector<double>& c, const std::vector<double>& held_product,
+                                   const std::vector<int>& needed) {
+  std::vector<double> gradient;
+  if (needed.size() * 2 < at(problem.n)) {
+    for (int j : needed) gradient.push_back(held_product[at(j)]);
+    for (int i : members) {
+      const float* row = problem.row(i);
+      const double ci = c[at(i)];
+      for (size_t u = 0; u < needed.size(); ++u) gradient[u] += static_cast<double>(row[needed[u]]) * ci;
+    }
+    return gradient;
+  }
+  std::vector<double> whole = held_product;
+  for (int i : members) {
+    const float* row = problem.row(i);
+    const double ci = c[at(i)];
+    for (int k = 0; k < problem.n; ++k) whole[at(k)] += static_cast<double>(row[k]) * ci;
+  }
+  for (int j : needed) gradient.push_back(whole[at(j)]);
+  return gradient;
+}
+
 }  // namespace
 
 ActiveSetSolver::ActiveSetSolver(const ContributionProblem& problem)
@@ -108,7 +136,6 @@ ActiveSetSolver::FreePoint ActiveSetSolver::free_minimum(double weight, bool hel
     const int i = members[k];
     z[k] = weight * problem_.merit[at(i)] - (held_terms ? held_product_[at(i)] : 0.0);
   }
-  factor_.solve(z);
 
   std::vector<int> groups;  // the groups with free candidates
   std::vector<std::vector<double>> y;
@@ -119,10 +146,12 @@ ActiveSetSolver::FreePoint ActiveSetSolver::free_minimum(double weight, bool hel
       if (problem_.group[at(members[k])] == g) e[k] = 1.0, any = true;
     }
     if (!any) continue;
-    factor_.solve(e);
     groups.push_back(g);
     y.push_back(std::move(e));
   }
+  std::vector<std::vector<double>*> together = {&z};
+  for (auto& e : y) together.push_back(&e);
+  factor_.solve_together(together);
   double target[kGroups] = {0.0, 0.0};
   if (held_terms) {
     for (int g = 0; g < kGroups; ++g) target[g] = problem_.total[g];
@@ -232,18 +261,17 @@ void ActiveSetSolver::solve(double weight) {
     for (size_t k = 0; k < members.size(); ++k) c_[at(members[k])] = point.x[k];
 
     // The multipliers of the held candidates.
-    std::vector<double> gradient = held_product_;
-    for (int i : members) {
-      const float* row = problem_.row(i);
-      const double ci = c_[at(i)];
-      for (int k = 0; k < problem_.n; ++k) gradient[at(k)] += static_cast<double>(row[k]) * ci;
+    std::vector<int> needed;
+    for (int j = 0; j < problem_.n; ++j) {
+      if (held_[at(j)] != Held::free && !fixed_group_[at(problem_.group[at(j)])]) needed.push_back(j);
     }
+    const std::vector<double> gradient = held_gradients(problem_, members, c_, held_product_, needed);
     int worst = -1;
     double worst_violation = tolerance;
-    for (int j = 0; j < problem_.n; ++j) {
+    for (size_t u = 0; u < needed.size(); ++u) {
+      const int j = needed[u];
       const int g = problem_.group[at(j)];
-      if (held_[at(j)] == Held::free || fixed_group_[at(g)]) continue;
-      const double multiplier = gradient[at(j)] - weight * problem_.merit[at(j)] + point.nu[g];
+      const double multiplier = gradient[u] - weight * problem_.merit[at(j)] + point.nu[g];
       const double violation = held_[at(j)] == Held::lower ? -multiplier : multiplier;
       if (violation > worst_violation) {
         worst = j;

@@ -1,6 +1,8 @@
 #include "contribuciones/free_factor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
@@ -24,7 +26,31 @@ void FreeFactor::add(int candidate) {
   reserve(m + 1);
   const float* row = problem_.row(candidate);
   double diagonal = row[candidate];
-  for (int j = 0; j < m; ++j) {
+  // The new row w solves L w = h (h the candidate's elements of H at the
+  // members), element by element. Four elements at a time share the reading
+  // of w: their sums over the elements already known run side by side, each
+  // in its own order, and each is then finished in turn.
+  constexpr int kBlock = 4;
+  double* w = l_.data() + static_cast<std::size_t>(m) * stride_;
+  int j = 0;
+  for (; j + kBlock <= m; j += kBlock) {
+    double sum[kBlock];
+    const double* lj[kBlock];
+    for (int r = 0; r < kBlock; ++r) {
+      sum[r] = row[members_[static_cast<std::size_t>(j + r)]];
+      lj[r] = l_.data() + static_cast<std::size_t>(j + r) * stride_;
+    }
+    for (int k = 0; k < j; ++k) {
+      for (int r = 0; r < kBlock; ++r) sum[r] -= w[k] * lj[r][k];
+    }
+    for (int r = 0; r < kBlock; ++r) {
+      for (int k = j; k < j + r; ++k) sum[r] -= w[k] * lj[r][k];
+      const double value = sum[r] / lj[r][j + r];
+      w[j + r] = value;
+      diagonal -= value * value;
+    }
+  }
+  for (; j < m; ++j) {
     double sum = row[members_[static_cast<std::size_t>(j)]];
     for (int k = 0; k < j; ++k) sum -= at(m, k) * at(j, k);
     const double value = sum / at(j, j);
@@ -38,6 +64,7 @@ void FreeFactor::add(int candidate) {
   }
   at(m, m) = std::sqrt(diagonal);
   members_.push_back(candidate);
+  renew(m);
 }
 
 void FreeFactor::remove(int position) {
@@ -63,20 +90,89 @@ void FreeFactor::remove(int position) {
   }
   for (int j = 0; j < m; ++j) at(m - 1, j) = 0.0;
   members_.erase(members_.begin() + position);
+  for (int i = position; i + 1 < m; ++i) renew(i);
+  version_.pop_back();
+}
+
+void FreeFactor::renew(int row) {
+  const auto r = static_cast<std::size_t>(row);
+  if (version_.size() <= r) version_.resize(r + 1);
+  version_[r] = ++next_version_;
+}
+
+std::size_t FreeFactor::still_valid(const Forward& forward, const std::vector<double>& b) const {
+  const std::size_t most = std::min({forward.y.size(), b.size(), members_.size()});
+  std::size_t k = 0;
+  // The same bits (a comparison of doubles would take -0 for 0).
+  while (k < most && forward.versions[k] == version_[k] && std::memcmp(&forward.b[k], &b[k], sizeof(double)) == 0) {
+    ++k;
+  }
+  return k;
 }
 
 void FreeFactor::solve(std::vector<double>& b) const {
-  const int m = size();
-  for (int i = 0; i < m; ++i) {
-    double sum = b[static_cast<std::size_t>(i)];
-    for (int k = 0; k < i; ++k) sum -= at(i, k) * b[static_cast<std::size_t>(k)];
-    b[static_cast<std::size_t>(i)] = sum / at(i, i);
+  std::vector<double>* const bs[] = {&b};
+  solve_with<1>(bs, false);
+}
+
+void FreeFactor::solve_together(std::span<std::vector<double>* const> bs) const {
+  switch (bs.size()) {
+    case 0:
+      return;
+    case 1:
+      return solve_with<1>(bs.data(), true);
+    case 2:
+      return solve_with<2>(bs.data(), true);
+    case 3:
+      return solve_with<3>(bs.data(), true);
+    default:
+      for (std::vector<double>* b : bs) solve(*b);
   }
-  // L' x = y by rows of L: each x_i, once known, leaves the earlier sums.
-  for (int i = m - 1; i >= 0; --i) {
-    const double x = b[static_cast<std::size_t>(i)] / at(i, i);
-    b[static_cast<std::size_t>(i)] = x;
-    for (int k = 0; k < i; ++k) b[static_cast<std::size_t>(k)] -= at(i, k) * x;
+}
+
+// L y = b, then L' x = y by rows of L: each x_i, once known, leaves the
+// earlier sums. The R right-hand sides go through each row of L together.
+template <std::size_t R>
+void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) const {
+  const std::size_t m = members_.size();
+  double* b[R];
+  std::size_t start = m;
+  for (std::size_t r = 0; r < R; ++r) {
+    b[r] = bs[r]->data();
+    if (!remembered) {
+      start = 0;
+      continue;
+    }
+    Forward& forward = forward_[r];
+    start = std::min(start, still_valid(forward, *bs[r]));
+    forward.b = *bs[r];
+  }
+  for (std::size_t r = 0; r < R && start > 0; ++r) std::copy_n(forward_[r].y.begin(), start, b[r]);
+  for (std::size_t i = start; i < m; ++i) {
+    const double* row = l_.data() + i * stride_;
+    double sum[R];
+    for (std::size_t r = 0; r < R; ++r) sum[r] = b[r][i];
+    for (std::size_t k = 0; k < i; ++k) {
+      for (std::size_t r = 0; r < R; ++r) sum[r] -= row[k] * b[r][k];
+    }
+    for (std::size_t r = 0; r < R; ++r) b[r][i] = sum[r] / row[i];
+  }
+  if (remembered) {
+    for (std::size_t r = 0; r < R; ++r) {
+      forward_[r].y.assign(b[r], b[r] + m);
+      forward_[r].versions.assign(version_.begin(), version_.begin() + static_cast<std::ptrdiff_t>(m));
+    }
+  }
+  for (std::size_t i = m; i-- > 0;) {
+    const double* row = l_.data() + i * stride_;
+    double x[R];
+    for (std::size_t r = 0; r < R; ++r) {
+      x[r] = b[r][i] / row[i];
+      b[r][i] = x[r];
+    }
+    for (std::size_t k = 0; k < i; ++k) {
+      for (std::size_t r = 0; r < R; ++r) b[r][k] -= row[k] * x[r];
+    }
   }
 }
 
