@@ -10,15 +10,8 @@
 namespace contribuciones {
 
 void FreeFactor::reserve(int rows) {
-  if (static_cast<std::size_t>(rows) <= stride_) return;
-  std::size_t stride = stride_ == 0 ? 64 : stride_;
-  while (stride < static_cast<std::size_t>(rows)) stride *= 2;
-  std::vector<double> l(stride * stride, 0.0);
-  for (int i = 0; i < size(); ++i) {
-    for (int j = 0; j <= i; ++j) l[static_cast<std::size_t>(i) * stride + static_cast<std::size_t>(j)] = at(i, j);
-  }
-  l_ = std::move(l);
-  stride_ = stride;
+  if (l_.capacity() == 0) l_.reserve(offset(problem_.n));
+  if (l_.size() < offset(rows)) l_.resize(offset(rows), 0.0);
 }
 
 void FreeFactor::add(int candidate) {
@@ -31,14 +24,14 @@ void FreeFactor::add(int candidate) {
   // of w: their sums over the elements already known run side by side, each
   // in its own order, and each is then finished in turn.
   constexpr int kBlock = 4;
-  double* w = l_.data() + static_cast<std::size_t>(m) * stride_;
+  double* w = l_.data() + offset(m);
   int j = 0;
   for (; j + kBlock <= m; j += kBlock) {
     double sum[kBlock];
     const double* lj[kBlock];
     for (int r = 0; r < kBlock; ++r) {
       sum[r] = row[members_[static_cast<std::size_t>(j + r)]];
-      lj[r] = l_.data() + static_cast<std::size_t>(j + r) * stride_;
+      lj[r] = l_.data() + offset(j + r);
     }
     for (int k = 0; k < j; ++k) {
       for (int r = 0; r < kBlock; ++r) sum[r] -= w[k] * lj[r][k];
@@ -88,7 +81,7 @@ void FreeFactor::remove(int position) {
     }
     at(j, j + 1) = 0.0;
   }
-  for (int j = 0; j < m; ++j) at(m - 1, j) = 0.0;
+  l_.resize(offset(m - 1));
   members_.erase(members_.begin() + position);
   for (int i = position; i + 1 < m; ++i) renew(i);
   version_.pop_back();
@@ -149,7 +142,7 @@ void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) con
   }
   for (std::size_t r = 0; r < R && start > 0; ++r) std::copy_n(forward_[r].y.begin(), start, b[r]);
   for (std::size_t i = start; i < m; ++i) {
-    const double* row = l_.data() + i * stride_;
+    const double* row = l_.data() + offset(i);
     double sum[R];
     for (std::size_t r = 0; r < R; ++r) sum[r] = b[r][i];
     for (std::size_t k = 0; k < i; ++k) {
@@ -164,7 +157,7 @@ void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) con
     }
   }
   for (std::size_t i = m; i-- > 0;) {
-    const double* row = l_.data() + i * stride_;
+    const double* row = l_.data() + offset(i);
     double x[R];
     for (std::size_t r = 0; r < R; ++r) {
       x[r] = b[r][i] / row[i];

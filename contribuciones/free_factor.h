@@ -38,8 +38,15 @@ class FreeFactor {
   void solve_together(std::span<std::vector<double>* const> bs) const;
 
  private:
-  double& at(int i, int j) { return l_[static_cast<std::size_t>(i) * stride_ + static_cast<std::size_t>(j)]; }
-  double at(int i, int j) const { return l_[static_cast<std::size_t>(i) * stride_ + static_cast<std::size_t>(j)]; }
+  // Row i of L holds i + 2 elements: the triangle's i + 1 and one more, to
+  // the right of the diagonal, that a removal's rotations use and leave 0.
+  static std::size_t offset(int row) {
+    const auto i = static_cast<std::size_t>(row);
+    return i * (i + 3) / 2;
+  }
+  static std::size_t offset(std::size_t i) { return i * (i + 3) / 2; }
+  double& at(int i, int j) { return l_[offset(i) + static_cast<std::size_t>(j)]; }
+  double at(int i, int j) const { return l_[offset(i) + static_cast<std::size_t>(j)]; }
   void reserve(int rows);
   template <std::size_t R>
   void solve_with(std::vector<double>* const* bs, bool remembered) const;
@@ -58,8 +65,7 @@ class FreeFactor {
 
   const ContributionProblem& problem_;
   std::vector<int> members_;
-  std::vector<double> l_;  // rows of stride_ elements, lower triangle
-  std::size_t stride_ = 0;
+  std::vector<double> l_;                    // the rows of L one after another
   std::vector<unsigned long long> version_;  // per row of L
   unsigned long long next_version_ = 0;
   mutable Forward forward_[kMostTogether];
