@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "common/code_page_text.h"
@@ -19,12 +21,49 @@ void FreeFactor::add(int candidate) {
   reserve(m + 1);
   const float* row = problem_.row(candidate);
   double diagonal = row[candidate];
-  // The new row w solves L w = h (h the candidate's elements of H at the
-  // members), element by element. Four elements at a time share the reading
-  // of w: their sums over the elements already known run side by side, each
-  // in its own order, and each is then finished in turn.
-  constexpr int kBlock = 4;
   double* w = l_.data() + offset(m);
+  if (identity_) {
+    diagonal = new_row_on_identity(row, w, diagonal);
+  } else {
+    diagonal = new_row(row, w, diagonal);
+  }
+  if (!(diagonal > 1e-12 * static_cast<double>(row[candidate]))) {
+    throw herd::FatalError(
+        "La matriz de parentesco de los candidatos no es definida positiva "
+        "(¿una genealogía con progenitores posteriores a sus hijos?)."_cp);
+  }
+  at(m, m) = std::sqrt(diagonal);
+  members_.push_back(candidate);
+  renew(m);
+  if (identity_) {
+    for (int k = 0; k < m && identity_; ++k) identity_ = std::bit_cast<std::uint64_t>(w[k]) == 0;
+    identity_ = identity_ && at(m, m) == 1.0;
+  }
+}
+
+// On an identity L, w_j = h_j less products that are all zeros: they leave
+// a sum that is not 0 as it is, and a sum of -0 at +0 once one of them is -0
+// (the product with an earlier w_k that has its sign bit set). The sum is
+// then divided by 1.
+double FreeFactor::new_row_on_identity(const float* row, double* w, double diagonal) const {
+  bool negative_seen = false;
+  for (std::size_t j = 0; j < members_.size(); ++j) {
+    double value = row[members_[j]];
+    if (value == 0.0 && std::signbit(value) && negative_seen) value = 0.0;
+    w[j] = value;
+    negative_seen = negative_seen || std::signbit(value);
+    diagonal -= value * value;
+  }
+  return diagonal;
+}
+
+// The new row w solves L w = h (h the candidate's elements of H at the
+// members), element by element. Four elements at a time share the reading of
+// w: their sums over the elements already known run side by side, each in
+// its own order, and each is then finished in turn.
+double FreeFactor::new_row(const float* row, double* w, double diagonal) const {
+  constexpr int kBlock = 4;
+  const int m = size();
   int j = 0;
   for (; j + kBlock <= m; j += kBlock) {
     double sum[kBlock];
@@ -45,23 +84,24 @@ void FreeFactor::add(int candidate) {
   }
   for (; j < m; ++j) {
     double sum = row[members_[static_cast<std::size_t>(j)]];
-    for (int k = 0; k < j; ++k) sum -= at(m, k) * at(j, k);
+    for (int k = 0; k < j; ++k) sum -= w[k] * at(j, k);
     const double value = sum / at(j, j);
-    at(m, j) = value;
+    w[j] = value;
     diagonal -= value * value;
   }
-  if (!(diagonal > 1e-12 * static_cast<double>(row[candidate]))) {
-    throw herd::FatalError(
-        "La matriz de parentesco de los candidatos no es definida positiva "
-        "(¿una genealogía con progenitores posteriores a sus hijos?)."_cp);
-  }
-  at(m, m) = std::sqrt(diagonal);
-  members_.push_back(candidate);
-  renew(m);
+  return diagonal;
 }
 
 void FreeFactor::remove(int position) {
   const int m = size();
+  if (identity_) {
+    // The rotations below would give the identity again, to the bit.
+    l_.resize(offset(m - 1));
+    members_.erase(members_.begin() + position);
+    for (int i = position; i + 1 < m; ++i) renew(i);
+    version_.pop_back();
+    return;
+  }
   // Rows below `position` move up one; their column `position` is then
   // rotated away, column pair by column pair.
   for (int i = position; i + 1 < m; ++i) {
@@ -125,8 +165,33 @@ void FreeFactor::solve_together(std::span<std::vector<double>* const> bs) const 
 
 // L y = b, then L' x = y by rows of L: each x_i, once known, leaves the
 // earlier sums. The R right-hand sides go through each row of L together.
+// On an identity L both passes leave each element as it is, but for the
+// sign of a zero: every product is a zero with the sign of the element it
+// multiplies, and a -0 less a -0 is +0. Forward, b_i = -0 turns +0 once an
+// earlier y_k has its sign bit set; backward, once a later x_k has.
+void FreeFactor::solve_on_identity(std::vector<double>& b) {
+  const std::size_t m = b.size();
+  bool negative = false;
+  for (std::size_t i = 0; i < m; ++i) {
+    if (b[i] == 0.0 && std::signbit(b[i]) && negative) b[i] = 0.0;
+    negative = negative || std::signbit(b[i]);
+  }
+  negative = false;
+  for (std::size_t i = m; i-- > 0;) {
+    if (b[i] == 0.0 && std::signbit(b[i]) && negative) b[i] = 0.0;
+    negative = negative || std::signbit(b[i]);
+  }
+}
+
 template <std::size_t R>
 void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) const {
+  if (identity_) {
+    for (std::size_t r = 0; r < R; ++r) {
+      solve_on_identity(*bs[r]);
+      forward_[r] = Forward{};
+    }
+    return;
+  }
   const std::size_t m = members_.size();
   double* b[R];
   std::size_t start = m;

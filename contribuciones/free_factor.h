@@ -50,6 +50,11 @@ class FreeFactor {
   void reserve(int rows);
   template <std::size_t R>
   void solve_with(std::vector<double>* const* bs, bool remembered) const;
+  // L w = h for a new row w of L (h its candidate's row of H); returns the
+  // new diagonal's square.
+  double new_row(const float* row, double* w, double diagonal) const;
+  double new_row_on_identity(const float* row, double* w, double diagonal) const;
+  static void solve_on_identity(std::vector<double>& b);
   // A row of L changed (or came in): it gets a new version.
   void renew(int row);
 
@@ -65,7 +70,11 @@ class FreeFactor {
 
   const ContributionProblem& problem_;
   std::vector<int> members_;
-  std::vector<double> l_;                    // the rows of L one after another
+  std::vector<double> l_;  // the rows of L one after another
+  // L is the identity, every element off the diagonal +0 (candidates whose
+  // relationships are all 0, as founders' are): the work on it then comes
+  // down to the signs of zeros.
+  bool identity_ = true;
   std::vector<unsigned long long> version_;  // per row of L
   unsigned long long next_version_ = 0;
   mutable Forward forward_[kMostTogether];
