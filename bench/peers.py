@@ -11,6 +11,15 @@ their ratio (ours / peer; below 1 the suite is faster).
                             simplex on the same graph, timed inside one
                             process (bench/cubriciones/least_sum_peer.cpp),
                             the two least sums checked equal;
+  contribuciones            the least coancestry, whole processes: the
+                            program against Ipopt on the sparse form
+                            A = TDT' (bench/contribuciones/
+                            least_coancestry_peer.cpp, the same candidates and
+                            bounds, its F from the kinship floor), on the
+                            sample herd, the 5000-animal herd all active
+                            (bench_contribuciones.py's "limit") and 5000
+                            founders (300 boars, 4700 sows, K = 1000); both
+                            least coancestries are printed;
   ordena, 1,000,000 lines   the herd generator's genea.txt (seed 5): the
                             whole ordena process against GNU sort of the same
                             file by birth date (year, month, day; stable).
@@ -28,6 +37,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "cubriciones"))
+sys.path.insert(0, os.path.join(HERE, "contribuciones"))
+import bench_contribuciones  # noqa: E402
 import bench_cubriciones  # noqa: E402
 
 
@@ -49,6 +60,34 @@ def whole_run(command, folder, stdin=b""):
     subprocess.run(command, cwd=folder, input=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    check=True)
     return time.perf_counter() - start
+
+
+def founders(build, folder):
+    lines = ["%6d      0      0 2000 1 %s ES%09d" % (i, "M" if i <= 300 else "F", i) for i in range(1, 5001)]
+    open(os.path.join(folder, "genea.dat"), "wb").write("".join(l + "\r\n" for l in lines).encode())
+
+
+def least_coancestry(build, work, rounds, herd, make, litters):
+    peer = os.path.join(build, "bench", "contribuciones", "least_coancestry_peer")
+    if not os.path.exists(peer):
+        return None, "least_coancestry_peer was not built (coinor-libipopt-dev missing)"
+    folder = os.path.join(work, "contribuciones-" + herd)
+    os.makedirs(folder)
+    make(build, folder)
+    ours = [os.path.join(build, "contribuciones", "contribuciones")]
+    keys = (litters + "\n\n").encode()
+    peer_command = [peer] + ([litters] if litters else [])
+    mine, theirs = [], []
+    for _ in range(rounds):
+        mine.append(whole_run(ours, folder, keys))
+        theirs.append(whole_run(peer_command, folder))
+    screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
+    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coancestr") and "ptimo" in l][0]
+    peer_optimum = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True,
+                                  check=True).stdout.split()[-9]
+    a, b = statistics.median(mine), statistics.median(theirs)
+    return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
+        herd, a, optimum, b, peer_optimum)
 
 
 def ordena_against_sort(build, work, rounds):
@@ -77,9 +116,19 @@ def main():
     work = tempfile.mkdtemp(prefix="bench-peers-")
     rows = []
     try:
-        for work_name, peer_name, run in (
-                ("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum),
-                ("ordena, 1,000,000 lines", "GNU sort by birth date", ordena_against_sort)):
+        contributions = [
+            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, ""),
+            ("contribuciones, 5000 animals all active, default K", "limit",
+             bench_contribuciones.HERDS["limit"], ""),
+            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000"),
+        ]
+        runs = [("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum)]
+        for work_name, herd, make, litters in contributions:
+            runs.append((work_name, "Ipopt, sparse A = TDT'",
+                         lambda build, work, rounds, h=herd, m=make, k=litters:
+                         least_coancestry(build, work, rounds, h, m, k)))
+        runs.append(("ordena, 1,000,000 lines", "GNU sort by birth date", ordena_against_sort))
+        for work_name, peer_name, run in runs:
             figures, detail = run(build, work, args.rounds)
             print(detail, flush=True)
             rows.append((work_name, peer_name, figures))

@@ -17,14 +17,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common/console.h"
-#include "common/input_file.h"
+#include "bench/peer_herd.h"
 #include "cubriciones/cost_scale.h"
 #include "cubriciones/least_largest.h"
 #include "cubriciones/least_sum.h"
@@ -47,11 +44,7 @@ struct Instance {
 };
 
 Instance read_instance() {
-  std::istringstream keyboard;
-  std::ostringstream screen;
-  herd::Console console(keyboard, screen, std::cerr);
-  herd::InputFile genea("genea.dat");
-  const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
+  const kinship::AnimalTable table = bench::herd_of_this_folder();
   const kinship::RelationshipMatrix matrix(table);
   Instance instance;
   instance.problem = cubriciones::problem_of(cubriciones::all_active(table), matrix);
