@@ -18,27 +18,37 @@ void FreeFactor::reserve(int rows) {
 
 void FreeFactor::add(int candidate) {
   const int m = size();
-  reserve(m + 1);
   const float* row = problem_.row(candidate);
   double diagonal = row[candidate];
-  double* w = l_.data() + offset(m);
+  std::vector<double> on_identity;
   if (identity_) {
-    diagonal = new_row_on_identity(row, w, diagonal);
+    on_identity.resize(static_cast<std::size_t>(m));
+    diagonal = new_row_on_identity(row, on_identity.data(), diagonal);
   } else {
-    diagonal = new_row(row, w, diagonal);
+    reserve(m + 1);
+    diagonal = new_row(row, l_.data() + offset(m), diagonal);
   }
   if (!(diagonal > 1e-12 * static_cast<double>(row[candidate]))) {
     throw herd::FatalError(
         "La matriz de parentesco de los candidatos no es definida positiva "
         "(¿una genealogía con progenitores posteriores a sus hijos?)."_cp);
   }
-  at(m, m) = std::sqrt(diagonal);
+  const double last = std::sqrt(diagonal);
+  if (identity_) {
+    bool still = last == 1.0;
+    for (int k = 0; k < m && still; ++k)
+      still = std::bit_cast<std::uint64_t>(on_identity[static_cast<std::size_t>(k)]) == 0;
+    if (!still) {
+      // The rows so far written out: the identity's.
+      reserve(m + 1);
+      for (int i = 0; i < m; ++i) at(i, i) = 1.0;
+      std::copy(on_identity.begin(), on_identity.end(), l_.begin() + static_cast<std::ptrdiff_t>(offset(m)));
+      identity_ = false;
+    }
+  }
+  if (!identity_) at(m, m) = last;
   members_.push_back(candidate);
   renew(m);
-  if (identity_) {
-    for (int k = 0; k < m && identity_; ++k) identity_ = std::bit_cast<std::uint64_t>(w[k]) == 0;
-    identity_ = identity_ && at(m, m) == 1.0;
-  }
 }
 
 // On an identity L, w_j = h_j less products that are all zeros: they leave
@@ -96,7 +106,6 @@ void FreeFactor::remove(int position) {
   const int m = size();
   if (identity_) {
     // The rotations below would give the identity again, to the bit.
-    l_.resize(offset(m - 1));
     members_.erase(members_.begin() + position);
     for (int i = position; i + 1 < m; ++i) renew(i);
     version_.pop_back();

@@ -73,7 +73,7 @@ class FreeFactor {
   std::vector<double> l_;  // the rows of L one after another
   // L is the identity, every element off the diagonal +0 (candidates whose
   // relationships are all 0, as founders' are): the work on it then comes
-  // down to the signs of zeros.
+  // down to the signs of zeros, and its rows are not written out.
   bool identity_ = true;
   std::vector<unsigned long long> version_;  // per row of L
   unsigned long long next_version_ = 0;
