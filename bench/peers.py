@@ -84,7 +84,7 @@ def least_coancestry(build, work, rounds, herd, make, litters):
     screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
     optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coancestr") and "ptimo" in l][0]
     peer_optimum = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True,
-                                  check=True).stdout.split()[-9]
+                                  check=True).stdout.split()[2]
     a, b = statistics.median(mine), statistics.median(theirs)
     return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
         herd, a, optimum, b, peer_optimum)
