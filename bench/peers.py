@@ -28,6 +28,7 @@ BUILD is a release build with the peers found (bench/peers.sh makes it).
 """
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -83,8 +84,8 @@ def least_coancestry(build, work, rounds, herd, make, litters):
         theirs.append(whole_run(peer_command, folder))
     screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
     optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coancestr") and "ptimo" in l][0]
-    peer_optimum = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True,
-                                  check=True).stdout.split()[2]
+    peer_out = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True, check=True).stdout
+    peer_optimum = re.search(r"least coancestry (\S+)", peer_out).group(1)
     a, b = statistics.median(mine), statistics.median(theirs)
     return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
         herd, a, optimum, b, peer_optimum)
