@@ -118,6 +118,17 @@ class LeastSum {
 
   const Cost& p(Index node) const { return potential_[node]; }
 
+  // From q on, the first pair that may end the scan or lower its boar's
+  // bound; `end` when there is none. A loop with nothing else in it, so that
+  // what it reads stays at hand.
+  static Index next_to_look_at(const Stored* cost, const std::uint16_t* boar, const Cost* bound, const Cost from,
+                               const Cost most, Index q, Index end) {
+    for (; q < end; ++q) {
+      if (most < cost[q] || from + cost[q] < bound[boar[q]]) return q;
+    }
+    return end;
+  }
+
   // A label above that of a boar with room already reached (or equal to it,
   // for a node that is not a boar with room) is left out: that node cannot be
   // settled before the search ends, and the nodes not settled keep their
@@ -152,10 +163,10 @@ class LeastSum {
     const Cost* bound = bound_.data();
     const Index end = first_[sow + 1];
     Cost most = room_reached_ ? room_label_ - from : unreached<Cost>();
-    for (Index q = first_[sow] + flow.first_unpaired(sow); q < end; ++q) {
-      if (most < cost[q]) break;
+    for (Index q = first_[sow] + flow.first_unpaired(sow);; ++q) {
+      q = next_to_look_at(cost, boar, bound, from, most, q, end);
+      if (q == end || most < cost[q]) break;
       const Index j = boar[q];
-      if (!(from + cost[q] < bound[j])) continue;
       const Index node = flow.node_of_boar(j);
       if (tree_.state(node) == PathTree::kSettled || flow.paired(sow, j)) continue;
       reach(flow, node, from + cost[q] - p(node), sow);
