@@ -7,21 +7,9 @@ namespace cubriciones {
 namespace {
 
 // x = mantissa * 2^exponent with an odd mantissa (or x = 0).
-struct Binary {
-  std::uint64_t mantissa = 0;
-  int exponent = 0;
-};
-
-// From the bits: a normal number is (2^23 + fraction) * 2^(exponent - 150),
-// a subnormal one fraction * 2^-149.
-Binary binary_of(float x) {
-  Binary b;
-  if (x == 0.0f) return b;
-  const auto bits = std::bit_cast<std::uint32_t>(x);
-  const std::uint32_t biased = (bits >> 23) & 0xFFu;
-  const std::uint32_t fraction = bits & 0x7FFFFFu;
-  b.mantissa = biased == 0 ? fraction : (fraction | 0x800000u);
-  b.exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+FloatBits binary_of(float x) {
+  FloatBits b = bits_of(x);
+  if (b.mantissa == 0) return b;
   const int zeros = std::countr_zero(b.mantissa);
   b.mantissa >>= zeros;
   b.exponent += zeros;
@@ -31,17 +19,17 @@ Binary binary_of(float x) {
 }  // namespace
 
 int binary_places(float x) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return b.exponent < 0 ? -b.exponent : 0;
 }
 
 Int128 scaled_int128(float x, int places) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return static_cast<Int128>(b.mantissa) << (b.exponent + places);
 }
 
 WideInteger scaled_wide(float x, int places) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return WideInteger::shifted(b.mantissa, b.exponent + places);
 }
 
