@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <queue>
 
 #include "cubriciones/cost_scale.h"
 #include "cubriciones/path_tree.h"
@@ -65,7 +64,7 @@ class LeastSum {
   const std::vector<Cost>& potentials() const { return potential_; }
 
   bool place(Flow& flow, Index source) {
-    heap_ = {};
+    heap_.clear();
     settled_.clear();
     room_reached_ = false;
     reach(flow, source, Cost(0), kNoNode);
@@ -104,16 +103,59 @@ class LeastSum {
  private:
   using Stored = typename PairCost<Cost>::type;
 
+  // A node's entry in the heap. The top is the least label; then a boar
+  // with room; then the lowest node: the rank orders the last two. No two
+  // entries are equal (a node comes in again only with a lower label), so
+  // the order of the searches is that of the entries alone.
   struct Entry {
     Cost label;
-    bool no_room;
+    std::uint64_t rank;
     Index node;
-    // The heap's top is the least label; then a boar with room; then the lowest node.
-    bool operator<(const Entry& other) const {
-      if (label != other.label) return label > other.label;
-      if (no_room != other.no_room) return no_room;
-      return node > other.node;
+    bool before(const Entry& other) const { return label != other.label ? label < other.label : rank < other.rank; }
+  };
+  static std::uint64_t rank_of(bool no_room, Index node) {
+    return (no_room ? std::uint64_t{1} << 62 : 0) | static_cast<std::uint64_t>(node);
+  }
+
+  // A heap of four children to a parent: half the levels of a binary one.
+  class Heap {
+   public:
+    void clear() { entries_.clear(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry& top() const { return entries_.front(); }
+    void push(const Entry& entry) {
+      Index hole = entries_.size();
+      entries_.push_back(entry);
+      while (hole > 0) {
+        const Index parent = (hole - 1) / 4;
+        if (!entry.before(entries_[parent])) break;
+        entries_[hole] = entries_[parent];
+        hole = parent;
+      }
+      entries_[hole] = entry;
     }
+    void pop() {
+      const Entry last = entries_.back();
+      entries_.pop_back();
+      const Index n = entries_.size();
+      if (n == 0) return;
+      Index hole = 0;
+      while (true) {
+        const Index first = 4 * hole + 1;
+        if (first >= n) break;
+        Index best = first;
+        for (Index c = first + 1; c < first + 4 && c < n; ++c) {
+          if (entries_[c].before(entries_[best])) best = c;
+        }
+        if (!entries_[best].before(last)) break;
+        entries_[hole] = entries_[best];
+        hole = best;
+      }
+      entries_[hole] = last;
+    }
+
+   private:
+    std::vector<Entry> entries_;
   };
 
   const Cost& p(Index node) const { return potential_[node]; }
@@ -147,7 +189,7 @@ class LeastSum {
       room_reached_ = true;
       room_label_ = label;
     }
-    heap_.push(Entry{label, no_room, node});
+    heap_.push(Entry{label, rank_of(no_room, node), node});
   }
 
   // Her pairs come in increasing cost, and no potential is above the sink's
@@ -205,7 +247,7 @@ class LeastSum {
   std::vector<Index> first_;
   std::vector<Stored> cost_;
   std::vector<std::uint16_t> boar_;
-  std::priority_queue<Entry> heap_;
+  Heap heap_;
   std::vector<Index> settled_;
   bool room_reached_ = false;  // a boar with room has a label in this search
   Cost room_label_ = Cost(0);  // the least such label
