@@ -10,7 +10,7 @@ Flow::Flow(const PlanProblem& problem, const PairsInOrder& pairs, long long no_f
       sows_(index_of(problem.sows)),
       boars_(index_of(problem.boars)),
       first_unpaired_(sows_, 0),
-      paired_(sows_ * boars_, 0),
+      paired_((sows_ * boars_ + 63) / 64, 0),
       sows_of_(boars_),
       load_(boars_ + 2, 0),
       capacity_(problem.limits.begin(), problem.limits.end()),
@@ -29,7 +29,7 @@ void Flow::pair(Index sow, Index boar) {
     ++unplaced_[boar - boars_][sow];
     return;
   }
-  paired_[index(sow, boar)] = 1;
+  paired_[index(sow, boar) / 64] |= std::uint64_t{1} << (index(sow, boar) % 64);
   sows_of_[boar].push_back(sow);
   Index& k = first_unpaired_[sow];
   while (k < boars_ && paired(sow, pairs_.boar(sow, k))) ++k;
@@ -40,7 +40,7 @@ void Flow::unpair(Index sow, Index boar) {
     --unplaced_[boar - boars_][sow];
     return;
   }
-  paired_[index(sow, boar)] = 0;
+  paired_[index(sow, boar) / 64] &= ~(std::uint64_t{1} << (index(sow, boar) % 64));
   Index& k = first_unpaired_[sow];
   k = std::min(k, pairs_.position(sow, boar));
   auto& list = sows_of_[boar];

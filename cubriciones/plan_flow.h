@@ -32,7 +32,10 @@ class Flow {
   bool is_sow(Index node) const { return node < sows_; }
   const PlanProblem& problem() const { return problem_; }
 
-  bool paired(Index sow, Index boar) const { return paired_[index(sow, boar)] != 0; }
+  bool paired(Index sow, Index boar) const {
+    const Index k = index(sow, boar);
+    return (paired_[k / 64] >> (k % 64) & 1u) != 0;
+  }
   // A place in the sow's list before which every boar is hers: her scans may
   // start there, so that a sow with many matings is not read from the start
   // at every search. Kept as she is paired and unpaired.
@@ -67,7 +70,7 @@ class Flow {
   Index sows_;
   Index boars_;
   std::vector<Index> first_unpaired_;
-  std::vector<std::uint8_t> paired_;
+  std::vector<std::uint64_t> paired_;  // a bit per pair: small enough to stay in the caches
   std::vector<std::vector<Index>> sows_of_;
   std::vector<long long> load_;
   std::vector<long long> capacity_;
