@@ -15,6 +15,66 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
+// The places of the elements of H that are not 0, row by row, when they are
+// few (at most one in eight): empty otherwise.
+std::vector<std::vector<int>> places_not_zero(const ContributionProblem& problem) {
+  std::vector<std::vector<int>> places(at(problem.n));
+  size_t count = 0;
+  const size_t most = at(problem.n) * at(problem.n) / 8;
+  for (int i = 0; i < problem.n; ++i) {
+    const float* row = problem.row(i);
+    for (int k = 0; k < problem.n; ++k) {
+      if (row[k] == 0.0f) continue;
+      if (++count > most) return {};
+      places[at(i)].push_back(k);
+    }
+  }
+  return places;
+}
+
+// The gradient Hc at the held candidates that may be freed: what H times
+// the candidates held at their upper bounds gives (held_product), then each
+// free candidate's term, in the order of the factor's members. When H is
+// mostly 0, only the terms of its elements that are not are added: a term
+// 0 * c leaves a sum as it is, or changes only the sign of a zero, which no
+// comparison of a multiplier sees. When the held candidates are few, only
+// their elements of each free candidate's row are read; otherwise the whole
+// rows are, as that runs faster.
+std::vector<double> held_gradients(const ContributionProblem& problem, const std::vector<std::vector<int>>& not_zero,
+                                   const std::vector<int>& members, const std::vector<double>& c,
+                                   const std::vector<double>& held_product, const std::vector<int>& needed) {
+  std::vector<double> gradient;
+  for (int j : needed) gradient.push_back(held_product[at(j)]);
+  if (!not_zero.empty()) {
+    std::vector<int> slot(at(problem.n), -1);
+    for (size_t u = 0; u < needed.size(); ++u) slot[at(needed[u])] = static_cast<int>(u);
+    for (int i : members) {
+      const float* row = problem.row(i);
+      const double ci = c[at(i)];
+      for (int k : not_zero[at(i)]) {
+        if (slot[at(k)] >= 0) gradient[at(slot[at(k)])] += static_cast<double>(row[k]) * ci;
+      }
+    }
+    return gradient;
+  }
+  if (needed.size() * 2 < at(problem.n)) {
+    for (int i : members) {
+      const float* row = problem.row(i);
+      const double ci = c[at(i)];
+      for (size_t u = 0; u < needed.size(); ++u) gradient[u] += static_cast<double>(row[needed[u]]) * ci;
+    }
+    return gradient;
+  }
+  std::vector<double> whole = held_product;
+  for (int i : members) {
+    const float* row = problem.row(i);
+    const double ci = c[at(i)];
+    for (int k = 0; k < problem.n; ++k) whole[at(k)] += static_cast<double>(row[k]) * ci;
+  }
+  for (size_t u = 0; u < needed.size(); ++u) gradient[u] = whole[at(needed[u])];
+  return gradient;
+}
+
 }  // namespace
 
 ActiveSetSolver::ActiveSetSolver(const ContributionProblem& problem)
@@ -23,7 +83,8 @@ ActiveSetSolver::ActiveSetSolver(const ContributionProblem& problem)
       c_(at(problem.n), 0.0),
       held_(at(problem.n), Held::lower),
       fixed_group_(kGroups, false),
-      held_product_(at(problem.n), 0.0) {
+      held_product_(at(problem.n), 0.0),
+      not_zero_(places_not_zero(problem)) {
   const long long most = most_season_litters(problem.group, problem.most);
   if (problem.litters <= 0 || (most >= 0 && most < problem.litters)) {
     throw std::logic_error("ActiveSetSolver: no plan keeps the bounds");
@@ -108,7 +169,6 @@ ActiveSetSolver::FreePoint ActiveSetSolver::free_minimum(double weight, bool hel
     const int i = members[k];
     z[k] = weight * problem_.merit[at(i)] - (held_terms ? held_product_[at(i)] : 0.0);
   }
-  factor_.solve(z);
 
   std::vector<int> groups;  // the groups with free candidates
   std::vector<std::vector<double>> y;
@@ -119,10 +179,12 @@ ActiveSetSolver::FreePoint ActiveSetSolver::free_minimum(double weight, bool hel
       if (problem_.group[at(members[k])] == g) e[k] = 1.0, any = true;
     }
     if (!any) continue;
-    factor_.solve(e);
     groups.push_back(g);
     y.push_back(std::move(e));
   }
+  std::vector<std::vector<double>*> together = {&z};
+  for (auto& e : y) together.push_back(&e);
+  factor_.solve_together(together);
   double target[kGroups] = {0.0, 0.0};
   if (held_terms) {
     for (int g = 0; g < kGroups; ++g) target[g] = problem_.total[g];
@@ -232,18 +294,17 @@ void ActiveSetSolver::solve(double weight) {
     for (size_t k = 0; k < members.size(); ++k) c_[at(members[k])] = point.x[k];
 
     // The multipliers of the held candidates.
-    std::vector<double> gradient = held_product_;
-    for (int i : members) {
-      const float* row = problem_.row(i);
-      const double ci = c_[at(i)];
-      for (int k = 0; k < problem_.n; ++k) gradient[at(k)] += static_cast<double>(row[k]) * ci;
+    std::vector<int> needed;
+    for (int j = 0; j < problem_.n; ++j) {
+      if (held_[at(j)] != Held::free && !fixed_group_[at(problem_.group[at(j)])]) needed.push_back(j);
     }
+    const std::vector<double> gradient = held_gradients(problem_, not_zero_, members, c_, held_product_, needed);
     int worst = -1;
     double worst_violation = tolerance;
-    for (int j = 0; j < problem_.n; ++j) {
+    for (size_t u = 0; u < needed.size(); ++u) {
+      const int j = needed[u];
       const int g = problem_.group[at(j)];
-      if (held_[at(j)] == Held::free || fixed_group_[at(g)]) continue;
-      const double multiplier = gradient[at(j)] - weight * problem_.merit[at(j)] + point.nu[g];
+      const double multiplier = gradient[u] - weight * problem_.merit[at(j)] + point.nu[g];
       const double violation = held_[at(j)] == Held::lower ? -multiplier : multiplier;
       if (violation > worst_violation) {
         worst = j;

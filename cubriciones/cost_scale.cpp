@@ -1,25 +1,15 @@
 #include "cubriciones/cost_scale.h"
 
 #include <bit>
-#include <cmath>
 
 namespace cubriciones {
 
 namespace {
 
 // x = mantissa * 2^exponent with an odd mantissa (or x = 0).
-struct Binary {
-  std::uint64_t mantissa = 0;
-  int exponent = 0;
-};
-
-Binary binary_of(float x) {
-  Binary b;
-  if (x == 0.0f) return b;
-  int e = 0;
-  const double m = std::frexp(static_cast<double>(x), &e);     // x = m * 2^e, 0.5 <= m < 1
-  b.mantissa = static_cast<std::uint64_t>(std::ldexp(m, 24));  // exact: 24 bits at most
-  b.exponent = e - 24;
+FloatBits binary_of(float x) {
+  FloatBits b = bits_of(x);
+  if (b.mantissa == 0) return b;
   const int zeros = std::countr_zero(b.mantissa);
   b.mantissa >>= zeros;
   b.exponent += zeros;
@@ -29,17 +19,17 @@ Binary binary_of(float x) {
 }  // namespace
 
 int binary_places(float x) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return b.exponent < 0 ? -b.exponent : 0;
 }
 
 Int128 scaled_int128(float x, int places) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return static_cast<Int128>(b.mantissa) << (b.exponent + places);
 }
 
 WideInteger scaled_wide(float x, int places) {
-  const Binary b = binary_of(x);
+  const FloatBits b = binary_of(x);
   return WideInteger::shifted(b.mantissa, b.exponent + places);
 }
 

@@ -16,6 +16,7 @@
 // sample herd needs 22), and faster.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "cubriciones/wide_integer.h"
@@ -37,9 +38,28 @@ WideInteger scaled_wide(float x, int places);
 
 template <class Cost>
 Cost scaled(float x, int places);
+// x = mantissa * 2^exponent from the bits of x >= 0: a normal number is
+// (2^23 + fraction) * 2^(exponent - 150), a subnormal one fraction * 2^-149
+// (the mantissa may end in zeros; 0 has mantissa 0).
+struct FloatBits {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+inline FloatBits bits_of(float x) {
+  if (x == 0.0f) return {};
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  const std::uint64_t fraction = bits & 0x7FFFFFu;
+  return {biased == 0 ? fraction : (fraction | 0x800000u), biased == 0 ? -149 : biased - 150};
+}
+
+// Up to kInt64Places, from the bits at once: with places >= binary_places(x)
+// a shift to the right drops only zeros.
 template <>
 inline std::int64_t scaled<std::int64_t>(float x, int places) {
-  return static_cast<std::int64_t>(scaled_int128(x, places));
+  const FloatBits b = bits_of(x);
+  const int shift = b.exponent + places;
+  return static_cast<std::int64_t>(shift >= 0 ? b.mantissa << shift : b.mantissa >> -shift);
 }
 template <>
 inline Int128 scaled<Int128>(float x, int places) {

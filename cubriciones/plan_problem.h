@@ -14,8 +14,9 @@
 // most matings.)
 #pragma once
 
-#include <cstddef>
 #include <vector>
+
+#include "cubriciones/plan_index.h"
 
 namespace cubriciones {
 
@@ -26,9 +27,7 @@ struct PlanProblem {
   std::vector<int> limits;   // per boar, at least 1
   std::vector<float> fxy;    // sows x boars, one sow's row after another
 
-  float value(int sow, int boar) const {
-    return fxy[static_cast<std::size_t>(sow) * static_cast<std::size_t>(boars) + static_cast<std::size_t>(boar)];
-  }
+  float value(Index sow, Index boar) const { return fxy[sow * index_of(boars) + boar]; }
 };
 
 // The most matings the numbers allow. Every sow may be mated to every boar,

@@ -12,13 +12,16 @@
 // mated has none. The places are filled first (from the last sow back), so
 // that only the matings that are planned need a search.
 //
-// 1. Least largest fxy: the sows' matings are placed one by one along the
+// The flow is plan_flow.h, the tree of each search path_tree.h, the sows'
+// lists in order pairs_in_order.h, and the two stages:
+//
+// 1. Least largest fxy (least_largest.h): the sows' matings are placed one by one along the
 //    path whose largest fxy is least (a minimax shortest path); the bar T, the
 //    largest fxy used so far, only rises when no path keeps below it. When all
 //    are placed, no plan of the same size has a smaller largest fxy: a plan
 //    below T would, with the placements made when T last rose, contain a path
 //    below T for the mating then being placed.
-// 2. Least sum: with only the pairs of fxy <= T, successive shortest paths
+// 2. Least sum (least_sum.h): with only the pairs of fxy <= T, successive shortest paths
 //    with node potentials (Dijkstra on reduced costs), one mating at a time.
 //    The potentials returned prove the result: every arc the plan could still
 //    use has a reduced cost >= 0, which is the optimality condition of a

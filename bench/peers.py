@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""The suite beside general tools doing the same work on the same input, side
+by side, interleaved rounds (ours, the peer's, ours, ...), the medians and
+their ratio (ours / peer; below 1 the suite is faster).
+
+    peers.py --build BUILD [--rounds N]
+
+  cubriciones' least sum    5000 animals all active (2500 sows, 2500 boars,
+                            bench/cubriciones/bench_cubriciones.py's herd):
+                            the plan's second stage against LEMON's network
+                            simplex on the same graph, timed inside one
+                            process (bench/cubriciones/least_sum_peer.cpp),
+                            the two least sums checked equal;
+  contribuciones            the least coancestry, whole processes: the
+                            program against Ipopt on the sparse form
+                            A = TDT' (bench/contribuciones/
+                            least_coancestry_peer.cpp, the same candidates and
+                            bounds, its F from the kinship floor), on the
+                            sample herd, the 5000-animal herd all active
+                            (bench_contribuciones.py's "limit") and 5000
+                            founders (300 boars, 4700 sows, K = 1000); both
+                            least coancestries are printed;
+  ordena, 1,000,000 lines   the herd generator's genea.txt (seed 5): the
+                            whole ordena process against GNU sort of the same
+                            file by birth date (year, month, day; stable).
+
+BUILD is a release build with the peers found (bench/peers.sh makes it).
+"""
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "cubriciones"))
+sys.path.insert(0, os.path.join(HERE, "contribuciones"))
+import bench_contribuciones  # noqa: E402
+import bench_cubriciones  # noqa: E402
+
+
+def least_sum(build, work, rounds):
+    peer = os.path.join(build, "bench", "cubriciones", "least_sum_peer")
+    if not os.path.exists(peer):
+        return None, "least_sum_peer was not built (liblemon-dev missing)"
+    folder = os.path.join(work, "cubriciones")
+    os.makedirs(folder)
+    bench_cubriciones.limit_herd(build, folder)
+    out = subprocess.run([peer, str(rounds)], cwd=folder, capture_output=True, text=True, check=True).stdout
+    # "ours A s  network simplex B s  ratio R  (...)"
+    words = out.split("\n")[1].split()
+    return (float(words[1]), float(words[5]), float(words[8])), out.strip()
+
+
+def whole_run(command, folder, stdin=b""):
+    start = time.perf_counter()
+    subprocess.run(command, cwd=folder, input=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   check=True)
+    return time.perf_counter() - start
+
+
+def founders(build, folder):
+    lines = ["%6d      0      0 2000 1 %s ES%09d" % (i, "M" if i <= 300 else "F", i) for i in range(1, 5001)]
+    open(os.path.join(folder, "genea.dat"), "wb").write("".join(l + "\r\n" for l in lines).encode())
+
+
+def least_coancestry(build, work, rounds, herd, make, litters):
+    peer = os.path.join(build, "bench", "contribuciones", "least_coancestry_peer")
+    if not os.path.exists(peer):
+        return None, "least_coancestry_peer was not built (coinor-libipopt-dev missing)"
+    folder = os.path.join(work, "contribuciones-" + herd)
+    os.makedirs(folder)
+    make(build, folder)
+    ours = [os.path.join(build, "contribuciones", "contribuciones")]
+    keys = (litters + "\n\n").encode()
+    peer_command = [peer] + ([litters] if litters else [])
+    mine, theirs = [], []
+    for _ in range(rounds):
+        mine.append(whole_run(ours, folder, keys))
+        theirs.append(whole_run(peer_command, folder))
+    screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
+    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coancestr") and "ptimo" in l][0]
+    peer_out = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True, check=True).stdout
+    peer_optimum = re.search(r"least coancestry (\S+)", peer_out).group(1)
+    a, b = statistics.median(mine), statistics.median(theirs)
+    return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
+        herd, a, optimum, b, peer_optimum)
+
+
+def ordena_against_sort(build, work, rounds):
+    folder = os.path.join(work, "ordena")
+    os.makedirs(folder)
+    subprocess.run([os.path.join(build, "tools", "herd_generator", "herd_generator"), "--animals", "1000000",
+                    "--seed", "5", "--output-dir", folder], check=True, capture_output=True)
+    ordena = [os.path.join(build, "ordena", "ordena")]
+    # Birth date in columns 46-47 (day), 49-50 (month), 52-55 (year).
+    sort = ["env", "LC_ALL=C", "sort", "-s", "-t", "\t", "-k1.52,1.55", "-k1.49,1.50", "-k1.46,1.47",
+            "genea.txt", "-o", "sorted.txt"]
+    ours, theirs = [], []
+    for _ in range(rounds):
+        ours.append(whole_run(ordena, folder, b"\n" * 4))
+        theirs.append(whole_run(sort, folder))
+    a, b = statistics.median(ours), statistics.median(theirs)
+    return (a, b, a / b), "ordena %.3f s  GNU sort %.3f s (whole processes)" % (a, b)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", required=True)
+    ap.add_argument("--rounds", type=int, default=5)
+    args = ap.parse_args()
+    build = os.path.abspath(args.build)
+    work = tempfile.mkdtemp(prefix="bench-peers-")
+    rows = []
+    try:
+        contributions = [
+            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, ""),
+            ("contribuciones, 5000 animals all active, default K", "limit",
+             bench_contribuciones.HERDS["limit"], ""),
+            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000"),
+        ]
+        runs = [("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum)]
+        for work_name, herd, make, litters in contributions:
+            runs.append((work_name, "Ipopt, sparse A = TDT'",
+                         lambda build, work, rounds, h=herd, m=make, k=litters:
+                         least_coancestry(build, work, rounds, h, m, k)))
+        runs.append(("ordena, 1,000,000 lines", "GNU sort by birth date", ordena_against_sort))
+        for work_name, peer_name, run in runs:
+            figures, detail = run(build, work, args.rounds)
+            print(detail, flush=True)
+            rows.append((work_name, peer_name, figures))
+    finally:
+        shutil.rmtree(work)
+    print()
+    print("| work | program | peer | ratio |")
+    print("|---|---|---|---|")
+    for work_name, peer_name, figures in rows:
+        if figures is None:
+            print("| %s | — | %s | not measured |" % (work_name, peer_name))
+        else:
+            print("| %s | %.3f s | %s %.3f s | %.2f |" % (work_name, figures[0], peer_name, figures[1], figures[2]))
+    print("(medians of %d interleaved rounds)" % args.rounds)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
