@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "demografia/relationship_column.h"
+#include "kinship/relationship_column.h"
 
 namespace demografia {
 
 CoancestryIncrease coancestry_increase(const Pedigree& pedigree, const std::vector<int>& reference,
-                                       const Inbreeding& inbreeding, const std::vector<Generations>& generations) {
+                                       const kinship::Inbreeding& inbreeding, const std::vector<Generations>& generations) {
   CoancestryIncrease result;
   if (reference.size() < 2) return result;
-  RelationshipColumn column(pedigree, inbreeding.mendelian);
+  const std::vector<kinship::Parents> parents = parents_of(pedigree);
+  kinship::RelationshipColumn column(parents, inbreeding.mendelian);
   const int last = reference.back();
   double sum = 0.0;
   long long pairs = 0;

@@ -45,7 +45,7 @@ FounderFigures founder_figures(const Contributions& contributions) {
   return figures;
 }
 
-std::optional<double> mean_coancestry(const Contributions& contributions, const Inbreeding& inbreeding,
+std::optional<double> mean_coancestry(const Contributions& contributions, const kinship::Inbreeding& inbreeding,
                                       std::size_t reference_size) {
   if (reference_size == 0) return std::nullopt;
   double sum = 0.0;

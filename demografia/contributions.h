@@ -13,7 +13,7 @@
 //   effective number of founders    fe = 1 / sum of p^2.
 //
 // The weight w(j) an animal ends with is the mean share of j's genes in R,
-// (1/n) sum over x in R of L(x,j) with A = L D L' (inbreeding.h). So the mean
+// (1/n) sum over x in R of L(x,j) with A = L D L' (kinship/inbreeding.h). So the mean
 // coancestry of R, (1/n^2) sum over i, j in R of a(i,j)/2, is
 // (1/2) sum over j of D(j) w(j)^2: one pass, no matrix.
 #pragma once
@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-#include "demografia/inbreeding.h"
 #include "demografia/pedigree.h"
+#include "kinship/inbreeding.h"
 
 namespace demografia {
 
@@ -42,7 +42,7 @@ struct FounderFigures {
 FounderFigures founder_figures(const Contributions& contributions);
 
 // (1/n^2) sum over i, j in R of a(i,j)/2; none when R is empty.
-std::optional<double> mean_coancestry(const Contributions& contributions, const Inbreeding& inbreeding,
+std::optional<double> mean_coancestry(const Contributions& contributions, const kinship::Inbreeding& inbreeding,
                                       std::size_t reference_size);
 
 }  // namespace demografia

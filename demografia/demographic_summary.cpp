@@ -4,7 +4,8 @@
 #include "demografia/coancestry_increase.h"
 #include "demografia/contributions.h"
 #include "demografia/generations.h"
-#include "demografia/inbreeding.h"
+#include "demografia/inbreeding_increase.h"
+#include "kinship/inbreeding.h"
 
 namespace demografia {
 
@@ -24,7 +25,7 @@ struct YearSums {
   Mean inbreeding, equivalent, increase;
 };
 
-std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const Inbreeding& inbreeding,
+std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const kinship::Inbreeding& inbreeding,
                                    const std::vector<Generations>& generations) {
   std::vector<YearSums> sums(kLastYear + 1);
   for (int row = 1; row <= pedigree.animal_count(); ++row) {
@@ -69,7 +70,7 @@ AncestorRow ancestor_row(const Pedigree& pedigree, const ChosenAncestor& chosen)
 DemographicSummary summarize(const Pedigree& pedigree) {
   const std::vector<int> reference = reference_population(pedigree);
   const std::vector<Generations> generations = count_generations(pedigree);
-  const Inbreeding inbreeding = compute_inbreeding(pedigree);
+  const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(parents_of(pedigree));
 
   DemographicSummary summary;
   summary.animals = pedigree.animal_count();

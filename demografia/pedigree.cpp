@@ -31,6 +31,12 @@ std::vector<int> reference_population(const Pedigree& pedigree) {
   return rows;
 }
 
+std::vector<kinship::Parents> parents_of(const Pedigree& pedigree) {
+  std::vector<kinship::Parents> rows(static_cast<std::size_t>(pedigree.animal_count()) + 1);
+  for (int row = 1; row <= pedigree.animal_count(); ++row) rows[row] = {pedigree[row].sire, pedigree[row].dam};
+  return rows;
+}
+
 Pedigree load_pedigree(herd::InputFile& file, herd::Console& console) {
   std::vector<pedigree::CodedPedigreeRecord> rows = pedigree::load_coded_pedigree(file, console);
   Pedigree pedigree;

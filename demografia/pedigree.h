@@ -16,6 +16,7 @@
 #include "pedigree/coded_pedigree_file.h"
 #include "common/console.h"
 #include "common/input_file.h"
+#include "kinship/inbreeding.h"
 
 namespace demografia {
 
@@ -52,6 +53,9 @@ class Pedigree {
 // The rows of the reference population: the active animals, or every animal
 // when none is active.
 std::vector<int> reference_population(const Pedigree& pedigree);
+
+// The parents of every row, for the kinship floor's computations.
+std::vector<kinship::Parents> parents_of(const Pedigree& pedigree);
 
 // Reads genea.dat into a pedigree: the first herd::kMaxRecords records, with one
 // notice on the error stream when more follow, one when parent codes name no

@@ -12,7 +12,7 @@ namespace {
 using testing::pedigree_of;
 
 CoancestryIncrease of(const Pedigree& p) {
-  return coancestry_increase(p, reference_population(p), compute_inbreeding(p), count_generations(p));
+  return coancestry_increase(p, reference_population(p), testing::inbreeding_of(p), count_generations(p));
 }
 
 TEST(CoancestryIncrease, WorkedSmallHerds) {

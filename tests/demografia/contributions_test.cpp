@@ -57,7 +57,7 @@ TEST(Contributions, EmptyReferenceHasNoFigures) {
   Contributions c = compute_contributions(p, {});
   EXPECT_EQ(founder_figures(c).founders, 0);
   EXPECT_FALSE(founder_figures(c).effective_founders);
-  EXPECT_FALSE(mean_coancestry(c, compute_inbreeding(p), 0));
+  EXPECT_FALSE(mean_coancestry(c, testing::inbreeding_of(p), 0));
 }
 
 TEST(MeanCoancestry, MatchesThePublishedMatrixOfMrodeTable21) {
@@ -72,7 +72,7 @@ TEST(MeanCoancestry, MatchesThePublishedMatrixOfMrodeTable21) {
       {0, 0.5000, 0.2500, 0.6250, 0.6250, 1.1250, 0.6875},
       {0, 0.2500, 0.6250, 0.5625, 0.3125, 0.6875, 1.1250},
   };
-  Inbreeding inbreeding = compute_inbreeding(p);
+  kinship::Inbreeding inbreeding = testing::inbreeding_of(p);
   for (const std::vector<int>& reference :
        {std::vector<int>{1, 2, 3, 4, 5, 6}, std::vector<int>{5, 6}, std::vector<int>{6}, std::vector<int>{2, 4, 6}}) {
     Contributions c = compute_contributions(p, reference);
@@ -94,7 +94,7 @@ TEST(MeanCoancestry, MatchesThePublishedFullSibExample) {
       {0, 0.00, 0.00, 0.50, 0.50, 0.00, 0.00, 1.00, 0.00},
       {0, 0.50, 0.50, 0.00, 0.00, 0.75, 0.75, 0.00, 1.25},
   };
-  Inbreeding inbreeding = compute_inbreeding(p);
+  kinship::Inbreeding inbreeding = testing::inbreeding_of(p);
   for (const std::vector<int>& reference : {std::vector<int>{7, 8}, std::vector<int>{5, 6, 7, 8}}) {
     Contributions c = compute_contributions(p, reference);
     EXPECT_DOUBLE_EQ(*mean_coancestry(c, inbreeding, reference.size()), coancestry_from(a, reference));
@@ -108,7 +108,7 @@ TEST(MeanCoancestry, AgreesWithTheTabularMatrixOnRealPedigrees) {
     ASSERT_LT(reference.size(), static_cast<std::size_t>(p.animal_count())) << file;
     Contributions c = compute_contributions(p, reference);
     double expected = coancestry_from(testing::tabular_relationships(p), reference);
-    EXPECT_NEAR(*mean_coancestry(c, compute_inbreeding(p), reference.size()), expected, 1e-12) << file;
+    EXPECT_NEAR(*mean_coancestry(c, testing::inbreeding_of(p), reference.size()), expected, 1e-12) << file;
     EXPECT_NEAR(std::accumulate(c.founder_shares.begin(), c.founder_shares.end(), 0.0), 1.0, 1e-12) << file;
   }
 }

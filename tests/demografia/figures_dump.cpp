@@ -8,7 +8,7 @@
 #include "demografia/ancestors.h"
 #include "demografia/coancestry_increase.h"
 #include "demografia/generations.h"
-#include "demografia/inbreeding.h"
+#include "kinship/inbreeding.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main() {
     std::printf("chosen %s %d %.17g %.17g %.17g\n", kind, c.ancestor.row, c.raw, c.marginal, c.cumulated);
   }
   const CoancestryIncrease c =
-      coancestry_increase(pedigree, reference, compute_inbreeding(pedigree), count_generations(pedigree));
+      coancestry_increase(pedigree, reference, kinship::meuwissen_luo(parents_of(pedigree)), count_generations(pedigree));
   print("dc", c.mean_increase);
   print("nec", c.effective_size);
   return 0;

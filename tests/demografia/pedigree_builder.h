@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "demografia/pedigree.h"
+#include "kinship/inbreeding.h"
+#include "tests/support/dense_relationships.h"
 
 namespace demografia::testing {
 
@@ -62,24 +64,13 @@ inline Pedigree read_csv_pedigree(const std::string& file, int active_from) {
   return pedigree_of(entries);
 }
 
-// The additive relationship matrix by the tabular method, in double
-// precision, as a full N x N table (rows and columns from 1): an independent
-// check of the factored computations.
+// The tabular matrix in double (tests/support/dense_relationships.h): an
+// independent check of the factored computations.
 inline std::vector<std::vector<double>> tabular_relationships(const Pedigree& p) {
-  const int n = p.animal_count();
-  std::vector<std::vector<double>> a(n + 1, std::vector<double>(n + 1, 0.0));
-  for (int i = 1; i <= n; ++i) {
-    int s = p[i].sire, d = p[i].dam;
-    a[i][i] = (s != 0 && d != 0) ? 1.0 + 0.5 * a[s][d] : 1.0;
-    for (int j = i + 1; j <= n; ++j) {
-      int sj = p[j].sire, dj = p[j].dam;
-      double v = 0.0;
-      if (sj != 0) v += 0.5 * a[i][sj];
-      if (dj != 0) v += 0.5 * a[i][dj];
-      a[i][j] = a[j][i] = v;
-    }
-  }
-  return a;
+  return herd::testing::dense_relationships(parents_of(p));
 }
+
+// F and D as the program computes them.
+inline kinship::Inbreeding inbreeding_of(const Pedigree& p) { return kinship::meuwissen_luo(parents_of(p)); }
 
 }  // namespace demografia::testing

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@ namespace {
 
 using testing::Entry;
 using testing::make_table;
+using testing::read_csv_pedigree;
 
 // Every element of the N x N block, bit for bit, against the plain loop.
 void expect_same_bits(const AnimalTable& table, int threads = 1) {
@@ -190,23 +189,6 @@ TEST(RelationshipMatrix, ThreadsWaitForEarlierBlocks) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
     expect_same_bits(table, threads);
   }
-}
-
-AnimalTable read_csv_pedigree(const std::string& name) {
-  std::ifstream in(std::string(HERD_TEST_DATA_DIR) + "/" + name);
-  EXPECT_TRUE(in) << name;
-  std::string line;
-  std::getline(in, line);  // header
-  std::vector<Entry> entries;
-  while (std::getline(in, line)) {
-    std::stringstream fields(line);
-    std::string id, sire, dam;
-    std::getline(fields, id, ',');
-    std::getline(fields, sire, ',');
-    std::getline(fields, dam, ',');
-    entries.push_back({std::stoi(id), std::stoi(sire), std::stoi(dam)});
-  }
-  return make_table(entries);
 }
 
 TEST(RelationshipMatrix, RealPedigreesMatchThePlainLoop) {

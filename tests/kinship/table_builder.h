@@ -2,6 +2,9 @@
 // sex and tattoo made up unless given.
 #pragma once
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,25 @@ inline AnimalTable make_table(const std::vector<Entry>& entries) {
   }
   pedigree::resolve_parent_codes(rows);
   return AnimalTable(std::move(rows));
+}
+
+// One of the reference pedigrees of tests/data/pedigrees: id,sire,dam,... a
+// line after the header, ids from 1 in order.
+inline AnimalTable read_csv_pedigree(const std::string& name) {
+  std::ifstream in(std::string(HERD_TEST_DATA_DIR) + "/" + name);
+  if (!in) throw std::runtime_error("cannot read " + name);
+  std::string line;
+  std::getline(in, line);  // header
+  std::vector<Entry> entries;
+  while (std::getline(in, line)) {
+    std::stringstream fields(line);
+    std::string id, sire, dam;
+    std::getline(fields, id, ',');
+    std::getline(fields, sire, ',');
+    std::getline(fields, dam, ',');
+    entries.push_back({std::stoi(id), std::stoi(sire), std::stoi(dam)});
+  }
+  return make_table(entries);
 }
 
 }  // namespace kinship::testing

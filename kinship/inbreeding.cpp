@@ -1,18 +1,18 @@
-#include "demografia/inbreeding.h"
+#include "kinship/inbreeding.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "demografia/relationship_column.h"
+#include "kinship/relationship_column.h"
 
-namespace demografia {
+namespace kinship {
 
 namespace {
 
 // The rows from which everything is computed. Row 0 stands for an unknown
 // parent: it takes what is passed to it and is never read as an animal.
 struct Computation {
-  const Pedigree& pedigree;
+  const std::vector<Parents>& rows;
+  int animal_count;
   Inbreeding result;
   std::vector<std::vector<int>> offspring;  // by sire: offspring with a known dam
   std::vector<bool> by_column;              // sires whose offspring take the column
@@ -20,23 +20,24 @@ struct Computation {
   std::vector<double> share;                // all zeros between uses
   RelationshipColumn column;
 
-  explicit Computation(const Pedigree& p);
+  explicit Computation(const std::vector<Parents>& p);
   double& f(int row) { return result.coefficient[row]; }
   double& d(int row) { return result.mendelian[row]; }
-  int sire(int row) const { return pedigree[row].sire; }
-  int dam(int row) const { return pedigree[row].dam; }
+  int sire(int row) const { return rows[row].sire; }
+  int dam(int row) const { return rows[row].dam; }
 
-  void plan(Method method);
+  void plan(InbreedingWay way);
   double ancestor_sweep(int row);
   void relationship_column(int s);
 };
 
-Computation::Computation(const Pedigree& p)
-    : pedigree(p),
-      result{std::vector<double>(static_cast<std::size_t>(p.animal_count()) + 1, 0.0),
-             std::vector<double>(static_cast<std::size_t>(p.animal_count()) + 1, 0.0)},
+Computation::Computation(const std::vector<Parents>& p)
+    : rows(p),
+      animal_count(p.empty() ? 0 : static_cast<int>(p.size()) - 1),
+      result{std::vector<double>(static_cast<std::size_t>(animal_count) + 1, 0.0),
+             std::vector<double>(static_cast<std::size_t>(animal_count) + 1, 0.0)},
       column(p, result.mendelian) {
-  const auto size = static_cast<std::size_t>(p.animal_count()) + 1;
+  const auto size = static_cast<std::size_t>(animal_count) + 1;
   offspring.resize(size);
   by_column.assign(size, false);
   known.assign(size, false);
@@ -45,12 +46,12 @@ Computation::Computation(const Pedigree& p)
 
 // Chooses, for each sire, the way for his offspring: the cheaper one is
 // told by the spans of rows each way would go through.
-void Computation::plan(Method method) {
+void Computation::plan(InbreedingWay way) {
   auto oldest_ancestor = [&](int row) { return column.oldest_ancestor(row); };
-  for (int row = 1; row <= pedigree.animal_count(); ++row) {
+  for (int row = 1; row <= animal_count; ++row) {
     if (sire(row) != 0 && dam(row) != 0) offspring[sire(row)].push_back(row);
   }
-  for (int s = 1; s <= pedigree.animal_count(); ++s) {
+  for (int s = 1; s <= animal_count; ++s) {
     if (offspring[s].empty()) continue;
     long sweeps = 0;
     int last_mate = s;
@@ -59,7 +60,7 @@ void Computation::plan(Method method) {
       last_mate = std::max(last_mate, dam(x));
     }
     long passes = (s - oldest_ancestor(s)) + (last_mate - oldest_ancestor(s));
-    by_column[s] = method == Method::relationship_column || (method == Method::cheaper && passes < sweeps);
+    by_column[s] = way == InbreedingWay::relationship_column || (way == InbreedingWay::cheaper && passes < sweeps);
   }
 }
 
@@ -104,22 +105,29 @@ void Computation::relationship_column(int s) {
 
 }  // namespace
 
-Inbreeding compute_inbreeding(const Pedigree& pedigree, Method method) {
-  Computation c(pedigree);
-  c.plan(method);
+Inbreeding meuwissen_luo(const std::vector<Parents>& rows, InbreedingWay way) {
+  Computation c(rows);
+  c.plan(way);
   auto parent_f = [&](int parent) { return parent == 0 ? -1.0 : c.f(parent); };
-  for (int row = 1; row <= pedigree.animal_count(); ++row) {
-    const Animal& animal = pedigree[row];
-    c.d(row) = 0.5 - 0.25 * (parent_f(animal.sire) + parent_f(animal.dam));
-    if (animal.sire != 0 && animal.dam != 0 && !c.known[row]) c.f(row) = c.ancestor_sweep(row);
+  for (int row = 1; row <= c.animal_count; ++row) {
+    const Parents& parents = rows[row];
+    c.d(row) = 0.5 - 0.25 * (parent_f(parents.sire) + parent_f(parents.dam));
+    if (parents.sire != 0 && parents.dam != 0 && !c.known[row]) c.f(row) = c.ancestor_sweep(row);
     if (c.by_column[row]) c.relationship_column(row);
   }
   return std::move(c.result);
 }
 
-std::optional<double> individual_increase(double inbreeding, double equivalent_generations) {
-  if (!(equivalent_generations > 1.0)) return std::nullopt;
-  return 1.0 - std::pow(1.0 - inbreeding, 1.0 / (equivalent_generations - 1.0));
+std::vector<Parents> parents_of(const AnimalTable& table) {
+  std::vector<Parents> rows(static_cast<std::size_t>(table.animal_count()) + 1);
+  for (int row = 1; row <= table.animal_count(); ++row) {
+    const Animal& animal = table[row];
+    rows[row].sire = animal.sire < row ? animal.sire : 0;
+    rows[row].dam = animal.dam < row ? animal.dam : 0;
+  }
+  return rows;
 }
 
-}  // namespace demografia
+Inbreeding meuwissen_luo(const AnimalTable& table) { return meuwissen_luo(parents_of(table)); }
+
+}  // namespace kinship

@@ -11,15 +11,16 @@
 
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "kinship/inbreeding.h"
 
-namespace demografia {
+namespace kinship {
 
 class RelationshipColumn {
  public:
-  // D is read, not copied: D of s and of all its ancestors (rows not above
-  // s) must be ready when the column of s is computed.
-  RelationshipColumn(const Pedigree& pedigree, const std::vector<double>& mendelian);
+  // The parents and D are read, not copied: D of s and of all its ancestors
+  // (rows not above s) must be ready when the column of s is computed. Every
+  // known parent's row is lower than its offspring's.
+  RelationshipColumn(const std::vector<Parents>& rows, const std::vector<double>& mendelian);
 
   // The lowest row among `row` and its ancestors.
   int oldest_ancestor(int row) const { return oldest_ancestor_[row]; }
@@ -29,7 +30,7 @@ class RelationshipColumn {
   const std::vector<double>& compute(int s, int last);
 
  private:
-  const Pedigree& pedigree_;
+  const std::vector<Parents>& rows_;
   const std::vector<double>& mendelian_;
   std::vector<int> oldest_ancestor_;
   std::vector<double> share_;   // all zeros between calls
@@ -38,4 +39,4 @@ class RelationshipColumn {
   int last_ = 0;
 };
 
-}  // namespace demografia
+}  // namespace kinship

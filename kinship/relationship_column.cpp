@@ -1,18 +1,18 @@
-#include "demografia/relationship_column.h"
+#include "kinship/relationship_column.h"
 
 #include <algorithm>
 
-namespace demografia {
+namespace kinship {
 
-RelationshipColumn::RelationshipColumn(const Pedigree& pedigree, const std::vector<double>& mendelian)
-    : pedigree_(pedigree), mendelian_(mendelian) {
-  const auto size = static_cast<std::size_t>(pedigree.animal_count()) + 1;
+RelationshipColumn::RelationshipColumn(const std::vector<Parents>& rows, const std::vector<double>& mendelian)
+    : rows_(rows), mendelian_(mendelian) {
+  const std::size_t size = std::max<std::size_t>(rows.size(), 1);
   oldest_ancestor_.assign(size, 0);
   share_.assign(size, 0.0);
   column_.assign(size, 0.0);
-  for (int row = 1; row <= pedigree.animal_count(); ++row) {
-    int oldest = row;
-    for (int parent : {pedigree[row].sire, pedigree[row].dam}) {
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    int oldest = static_cast<int>(row);
+    for (int parent : {rows[row].sire, rows[row].dam}) {
       if (parent != 0) oldest = std::min(oldest, oldest_ancestor_[parent]);
     }
     oldest_ancestor_[row] = oldest;
@@ -30,14 +30,14 @@ const std::vector<double>& RelationshipColumn::compute(int s, int last) {
     if (y == 0.0) continue;
     share_[j] = 0.0;
     column_[j] = y * mendelian_[j];
-    share_[pedigree_[j].sire] += 0.5 * y;
-    share_[pedigree_[j].dam] += 0.5 * y;
+    share_[rows_[j].sire] += 0.5 * y;
+    share_[rows_[j].dam] += 0.5 * y;
   }
   share_[0] = 0.0;
   for (int j = first_; j <= last_; ++j) {
-    column_[j] += 0.5 * (column_[pedigree_[j].sire] + column_[pedigree_[j].dam]);
+    column_[j] += 0.5 * (column_[rows_[j].sire] + column_[rows_[j].dam]);
   }
   return column_;
 }
 
-}  // namespace demografia
+}  // namespace kinship

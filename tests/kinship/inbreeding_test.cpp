@@ -1,25 +1,35 @@
-#include "demografia/inbreeding.h"
+#include "kinship/inbreeding.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
-#include "tests/demografia/pedigree_builder.h"
+#include "tests/kinship/table_builder.h"
+#include "tests/support/dense_relationships.h"
 
-namespace demografia {
+namespace kinship {
 namespace {
 
-using testing::Entry;
-using testing::pedigree_of;
+using herd::testing::dense_relationships;
+
+// Rows 1, 2, ... with the parents given, row 0 unused.
+std::vector<Parents> pedigree_of(const std::vector<Parents>& entries) {
+  std::vector<Parents> rows(1);
+  rows.insert(rows.end(), entries.begin(), entries.end());
+  return rows;
+}
+
+int animal_count(const std::vector<Parents>& rows) { return static_cast<int>(rows.size()) - 1; }
 
 // Mrode, Linear Models for the Prediction of Animal Breeding Values, Table 2.1.
-Pedigree mrode_table_2_1() { return pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 0}, {4, 3}, {5, 2}}); }
+std::vector<Parents> mrode_table_2_1() { return pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 0}, {4, 3}, {5, 2}}); }
 
 // Every test runs with each way of computing F: the program's choice and
 // each of the two ways for every animal.
-class EachWay : public ::testing::TestWithParam<Method> {
+class EachWay : public ::testing::TestWithParam<InbreedingWay> {
  protected:
-  Inbreeding compute(const Pedigree& p) const { return compute_inbreeding(p, GetParam()); }
+  Inbreeding compute(const std::vector<Parents>& p) const { return meuwissen_luo(p, GetParam()); }
 };
 
 TEST_P(EachWay, MrodeTable21) {
@@ -51,10 +61,10 @@ TEST_P(EachWay, OneKnownParentIsNotInbredHoweverInbredTheParent) {
 TEST_P(EachWay, FullSibsOfInbredParentsAndSelfingAgreeWithTheTabularMethod) {
   // 6 and 7 are full sibs of inbred parents; 8 is a selfing (the same row as
   // sire and dam), 9 mates an animal with its own grandparent.
-  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 3}, {5, 3}, {6, 6}, {8, 1}});
+  std::vector<Parents> p = pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 3}, {5, 3}, {6, 6}, {8, 1}});
   Inbreeding result = compute(p);
-  auto a = testing::tabular_relationships(p);
-  for (int row = 1; row <= p.animal_count(); ++row) {
+  auto a = dense_relationships(p);
+  for (int row = 1; row <= animal_count(p); ++row) {
     EXPECT_DOUBLE_EQ(result.coefficient[row], a[row][row] - 1.0) << "animal " << row;
   }
   EXPECT_EQ(result.coefficient[8], 0.5 + 0.5 * result.coefficient[6]);
@@ -63,7 +73,7 @@ TEST_P(EachWay, FullSibsOfInbredParentsAndSelfingAgreeWithTheTabularMethod) {
 TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
   // Boar 1 sires every litter: with his daughters (5, 6, 9), his
   // granddaughter 10 and unrelated sows 2, 3, 4; boar 7 once, with 6.
-  Pedigree p = pedigree_of({{0, 0},
+  std::vector<Parents> p = pedigree_of({{0, 0},
                             {0, 0},
                             {0, 0},
                             {0, 0},
@@ -79,8 +89,8 @@ TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
                             {1, 3},
                             {1, 8}});
   Inbreeding result = compute(p);
-  auto a = testing::tabular_relationships(p);
-  for (int row = 1; row <= p.animal_count(); ++row) {
+  auto a = dense_relationships(p);
+  for (int row = 1; row <= animal_count(p); ++row) {
     EXPECT_DOUBLE_EQ(result.coefficient[row], a[row][row] - 1.0) << "animal " << row;
   }
   EXPECT_EQ(result.coefficient[8], 0.25);
@@ -89,11 +99,11 @@ TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
 
 TEST_P(EachWay, RealPedigreesAgreeWithTheTabularMethod) {
   for (const char* file : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
-    Pedigree p = testing::read_csv_pedigree(file, 0);
+    std::vector<Parents> p = parents_of(testing::read_csv_pedigree(file));
     Inbreeding result = compute(p);
-    auto a = testing::tabular_relationships(p);
+    auto a = dense_relationships(p);
     double largest_f = 0.0;
-    for (int row = 1; row <= p.animal_count(); ++row) {
+    for (int row = 1; row <= animal_count(p); ++row) {
       ASSERT_NEAR(result.coefficient[row], a[row][row] - 1.0, 1e-12) << file << " animal " << row;
       ASSERT_NEAR(result.mendelian[row],
                   0.5 - 0.25 * ((p[row].sire ? a[p[row].sire][p[row].sire] - 1 : -1) +
@@ -111,23 +121,23 @@ TEST_P(EachWay, ASireLineDeeperThanADoubleCanHalveGivesItsInbreeding) {
   // the last boar's son 2203 and daughter 2205 (of a third founder sow) are
   // half sibs, and 2206 is their offspring. Halving a path weight 1075 times
   // underflows to 0: the sweep must still end at the last ancestor it reached.
-  std::vector<Entry> line = {{0, 0}};
+  std::vector<Parents> line = {{0, 0}};
   int boar = 1;
   for (int generation = 1; generation <= 1100; ++generation) {
     line.push_back({0, 0});                                 // the sow
-    line.push_back({boar, static_cast<int>(line.size())});  // her son
+    line.push_back({boar, static_cast<std::int32_t>(line.size())});  // her son
     boar = static_cast<int>(line.size());
   }
   const int last = boar;
   line.push_back({0, 0});
-  line.push_back({last, static_cast<int>(line.size())});  // son
+  line.push_back({last, static_cast<std::int32_t>(line.size())});  // son
   const int son = static_cast<int>(line.size());
   line.push_back({0, 0});
-  line.push_back({last, static_cast<int>(line.size())});  // daughter
+  line.push_back({last, static_cast<std::int32_t>(line.size())});  // daughter
   const int daughter = static_cast<int>(line.size());
   line.push_back({son, daughter});
-  Pedigree p = pedigree_of(line);
-  ASSERT_EQ(p.animal_count(), 2206);
+  std::vector<Parents> p = pedigree_of(line);
+  ASSERT_EQ(animal_count(p), 2206);
   Inbreeding result = compute(p);
   EXPECT_EQ(result.coefficient[2206], 0.125);
   EXPECT_EQ(result.coefficient[son], 0.0);
@@ -135,41 +145,18 @@ TEST_P(EachWay, ASireLineDeeperThanADoubleCanHalveGivesItsInbreeding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inbreeding, EachWay,
-                         ::testing::Values(Method::cheaper, Method::ancestor_sweep, Method::relationship_column),
-                         [](const ::testing::TestParamInfo<Method>& param_info) {
+                         ::testing::Values(InbreedingWay::cheaper, InbreedingWay::ancestor_sweep, InbreedingWay::relationship_column),
+                         [](const ::testing::TestParamInfo<InbreedingWay>& param_info) {
                            switch (param_info.param) {
-                             case Method::cheaper:
+                             case InbreedingWay::cheaper:
                                return "cheaper";
-                             case Method::ancestor_sweep:
+                             case InbreedingWay::ancestor_sweep:
                                return "ancestor_sweep";
-                             case Method::relationship_column:
+                             case InbreedingWay::relationship_column:
                                return "relationship_column";
                            }
                            return "unknown";
                          });
 
-TEST(IndividualIncrease, DefinedOnlyAboveOneEquivalentGeneration) {
-  struct Case {
-    double f, t;
-    std::optional<double> expected;
-  };
-  const Case cases[] = {
-      {0.25, 3.0, 1.0 - std::sqrt(0.75)},  // two generations of increase
-      {0.25, 2.0, 0.25},                   // one generation: the increase is F itself
-      {0.0, 4.5, 0.0},
-      {0.4375, 3.0, 0.25},  // (1 - 0.25)^2 = 0.5625
-      {0.25, 1.0, std::nullopt},
-      {0.0, 0.5, std::nullopt},
-      {0.0, 0.0, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    std::optional<double> got = individual_increase(c.f, c.t);
-    ASSERT_EQ(got.has_value(), c.expected.has_value()) << "F " << c.f << " t " << c.t;
-    if (got) {
-      EXPECT_DOUBLE_EQ(*got, *c.expected) << "F " << c.f << " t " << c.t;
-    }
-  }
-}
-
 }  // namespace
-}  // namespace demografia
+}  // namespace kinship
