@@ -19,6 +19,10 @@ command -v pdfinfo >/dev/null || missing+=(poppler-utils)
 # cubriciones.csv and certificados.csv are opened in LibreOffice Calc, headless, and their cells read back.
 command -v soffice >/dev/null || missing+=(libreoffice-calc-nogui)
 [ -x /usr/bin/time ] || missing+=(time)  # peak memory in bench/long_lists
+# The genetic evaluation's sparse factor (header-only, for the Windows build too).
+[ -f /usr/include/eigen3/Eigen/SparseCholesky ] || missing+=(libeigen3-dev)
+# Its REML is checked against an independent fit by R's lme4.
+command -v Rscript >/dev/null && Rscript -e 'library(lme4)' >/dev/null 2>&1 || missing+=(r-cran-lme4)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
 for extra in "$@"; do
