@@ -168,9 +168,12 @@ def cases_of(program):
     # CR-only line endings: a single line as far as the file goes (lines end at LF).
     out.append(Case(program, "CR-only line endings", {source: lines(good, b"\r")}, fault=ANY_FAULT))
 
-    # More records than the program takes: the first 5000, one notice naming the file.
+    # More records than the program takes: the first 5000, one notice naming the file; a
+    # program that reads its files whole reads all 6000.
+    whole = facts.get("reads_whole_file", False)
     out.append(Case(program, "6000-line file", {source: lines(many(program, 6000))}, status=0,
-                    notice=("5000", source.lower()), check=read_to_the_limit(facts.need("at_limit"))))
+                    notice=None if whole else ("5000", source.lower()),
+                    check=read_to_the_limit(facts.need("at_limit"))))
 
     # No keyboard at all: a program that asks only at its end prompt goes on at the end of input.
     if facts.need("quit") == "\n":
@@ -741,7 +744,8 @@ def condition_cases():
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))
 
     # An interrupt while each program waits for its first key (its end prompt, or its menu).
-    first_wait = {"apareamientos": b"OPCION ??", "libro": "OPCIÓN ??".encode("cp1252"), "contribuciones": b"Camadas de la temporada"}
+    first_wait = {"apareamientos": b"OPCION ??", "libro": "OPCIÓN ??".encode("cp1252"), "contribuciones": b"Camadas de la temporada",
+                  "evaluacion": b"Heredabilidad"}
     for program, facts in PROGRAMS.items():
         source = facts.first_input
         small = {source: lines(sample(program))} if source else {}
