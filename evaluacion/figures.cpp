@@ -28,6 +28,7 @@ std::string with_comma(double value, int decimals) {
   for (char& c : spelled) {
     if (c == '.') c = ',';
   }
+  if (decimals == 0 && !spelled.empty() && spelled.back() == ',') spelled.pop_back();  // F format's "1000."
   return spelled;
 }
 

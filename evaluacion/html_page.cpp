@@ -138,11 +138,11 @@ herd::Lines html_page(const Evaluation& evaluation, const std::string& date) {
                  std::to_string(evaluation.book.animal_count()) + " animales de la genealogía.</p>");
   add_variances(page, evaluation);
   page.push_back("<h2>La tendencia genética</h2>");
-  page.push_back("<figure>" + trend_chart(genetic_trend(evaluation)));
+  page.push_back("<figure id=\"tendencia\">" + trend_chart(genetic_trend(evaluation)));
   page.push_back("<figcaption>VG medio de los animales nacidos cada año (genea.txt).</figcaption></figure>");
   page.push_back("<h2>El reparto de los valores genéticos</h2>");
   std::vector<double> values(evaluation.result.breeding_value.begin() + 1, evaluation.result.breeding_value.end());
-  page.push_back("<figure>" + spread_chart(values));
+  page.push_back("<figure id=\"reparto\">" + spread_chart(values));
   page.push_back("<figcaption>Animales por clase de VG, de todos los evaluados.</figcaption></figure>");
   add_best(page, evaluation, 'M');
   add_best(page, evaluation, 'F');
