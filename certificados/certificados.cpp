@@ -7,6 +7,7 @@
 #include "certificados/certificate_page.h"
 #include "certificados/certificate_sheet.h"
 #include "certificados/chosen_animals.h"
+#include "certificados/evaluation_on_certificates.h"
 #include "certificados/issue_date.h"
 #include "common/code_page_text.h"
 #include "common/free_line.h"
@@ -37,6 +38,7 @@ void run(herd::Console& console) {
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
   std::optional<herd::InputFile> sorted = herd::optional_input(kSortedListName);
   std::optional<herd::InputFile> list = herd::optional_input(kListName);
+  const std::optional<evaluation_sheet::EvaluationSheet> evaluation = evaluation_sheet::read_evaluation_sheet();
   herd::OutputFile page_file("certificados.html", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile sheet_file("certificados.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
@@ -51,9 +53,16 @@ void run(herd::Console& console) {
 
   const kinship::RelationshipMatrix matrix(table);
   herd::ReportSink page(page_file, console);
-  page.write(certificate_page({table, dates, matrix, issue_date_today(), sorted.has_value()}, chosen.rows));
+  std::vector<std::string> page_lines =
+      certificate_page({table, dates, matrix, issue_date_today(), sorted.has_value()}, chosen.rows);
+  std::vector<std::string> sheet_lines = certificate_sheet(table, dates, matrix, chosen.rows);
+  if (evaluation) {
+    add_evaluation_to_page(page_lines, *evaluation, table, chosen.rows);
+    add_evaluation_to_sheet(sheet_lines, *evaluation, table, chosen.rows);
+  }
+  page.write(page_lines);
   herd::ReportSink sheet(sheet_file, console);
-  sheet.write(certificate_sheet(table, dates, matrix, chosen.rows));
+  sheet.write(sheet_lines);
   herd::commit_together({&page_file, &sheet_file});
 
   const auto count = static_cast<long long>(chosen.rows.size());

@@ -27,9 +27,11 @@ std::string heading_line() {
       .str();
 }
 
-std::string six_decimals(double value) {
+std::string six_decimals(double value) { return with_decimal_comma(value, kDecimals); }
+
+std::string with_decimal_comma(double value, int decimals) {
   std::string spelled;
-  herd::append_real_field(spelled, value, kWidest, kDecimals);
+  herd::append_real_field(spelled, value, kWidest, decimals);
   spelled.erase(0, spelled.find_first_not_of(' '));
   for (char& c : spelled) {
     if (c == '.') c = ',';

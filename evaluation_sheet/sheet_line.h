@@ -38,5 +38,7 @@ std::string sheet_line(const SheetRow& row);
 
 // The value with 6 decimals and a decimal comma ("-0,123457").
 std::string six_decimals(double value);
+// The same with `decimals` decimals (at least 1), for a page that shows the sheet's figures.
+std::string with_decimal_comma(double value, int decimals);
 
 }  // namespace evaluation_sheet

@@ -143,6 +143,8 @@ class Walk:
         session.wait_for(">> demografia ha terminado bien; ha escrito demografia.res")
         session.answer(LIBRO_MENU, choice("contribuciones"))
         session.answer("Camadas de la temporada (Intro:", "")
+        if self.has_evaluation:  # the EBVs of evaluacion.csv are the merits: the rate is asked
+            session.answer("Aumento de consanguinidad por generaci\xf3n", "")
         session.answer(ENTER, "")
         session.wait_for(">> contribuciones ha terminado bien; ha escrito")
         session.answer(LIBRO_MENU, choice("cubriciones"))
