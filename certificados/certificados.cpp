@@ -15,7 +15,7 @@
 #include "common/output_file.h"
 #include "common/report_sink.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/inbreeding.h"
 
 namespace certificados {
 
@@ -51,11 +51,11 @@ void run(herd::Console& console) {
   const ChosenAnimals chosen = list ? listed_animals(table, *list, console) : every_active_animal(table);
   for (const UnusedLine& unused : chosen.unused) console.line(unused_notice(unused));
 
-  const kinship::RelationshipMatrix matrix(table);
+  const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(table);
   herd::ReportSink page(page_file, console);
   std::vector<std::string> page_lines =
-      certificate_page({table, dates, matrix, issue_date_today(), sorted.has_value()}, chosen.rows);
-  std::vector<std::string> sheet_lines = certificate_sheet(table, dates, matrix, chosen.rows);
+      certificate_page({table, dates, inbreeding, issue_date_today(), sorted.has_value()}, chosen.rows);
+  std::vector<std::string> sheet_lines = certificate_sheet(table, dates, inbreeding, chosen.rows);
   if (evaluation) {
     add_evaluation_to_page(page_lines, *evaluation, table, chosen.rows);
     add_evaluation_to_sheet(sheet_lines, *evaluation, table, chosen.rows);

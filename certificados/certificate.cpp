@@ -61,7 +61,7 @@ std::string completeness_text(const Certificate& certificate, int generation) {
 
 std::string_view position_name(int position) { return kPositionNames[position]; }
 
-std::string coefficient_text(float inbreeding) {
+std::string coefficient_text(double inbreeding) {
   std::string field;
   herd::append_real_field(field, inbreeding, 8, 5);
   field.erase(0, field.find_first_not_of(' '));
@@ -80,12 +80,12 @@ std::string_view sex_text(const kinship::Animal& animal) {
 std::string_view status_text(const kinship::Animal& animal) { return animal.active() ? "Activo" : "No activo"; }
 
 AnimalFacts facts_of(const kinship::AnimalTable& table, const BirthDates& dates,
-                     const kinship::RelationshipMatrix& matrix, int row) {
+                     const kinship::Inbreeding& inbreeding, int row) {
   const kinship::Animal& animal = table[row];
   return {herd::without_trailing_blanks(animal.tattoo),
           herd::without_trailing_blanks(animal.crotal()),
           date_text(dates[static_cast<std::size_t>(row)]),
-          coefficient_text(matrix.inbreeding(row)),
+          coefficient_text(inbreeding.coefficient[static_cast<std::size_t>(row)]),
           std::string(sex_text(animal)),
           std::string(status_text(animal))};
 }

@@ -15,7 +15,7 @@
 
 #include "certificados/birth_dates.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/inbreeding.h"
 
 namespace certificados {
 
@@ -43,9 +43,8 @@ std::string completeness_text(const Certificate& certificate, int generation);
 std::string_view position_name(int position);
 
 // The inbreeding coefficient as the mating program's pedigree chart prints
-// it (F8.5, the same single-precision value), without blanks and with a
-// decimal comma: "0,12500".
-std::string coefficient_text(float inbreeding);
+// it (F8.5), without blanks and with a decimal comma: "0,12500".
+std::string coefficient_text(double inbreeding);
 
 // "Macho", "Hembra", or "sin indicar" for a sex letter that is neither.
 std::string_view sex_text(const kinship::Animal& animal);
@@ -63,6 +62,6 @@ struct AnimalFacts {
 };
 
 AnimalFacts facts_of(const kinship::AnimalTable& table, const BirthDates& dates,
-                     const kinship::RelationshipMatrix& matrix, int row);
+                     const kinship::Inbreeding& inbreeding, int row);
 
 }  // namespace certificados

@@ -1,5 +1,6 @@
 #include "certificados/certificate_page.h"
 
+#include <string>
 #include <string_view>
 
 #include "certificados/certificate.h"
@@ -102,7 +103,7 @@ std::string box(const PageSources& s, const Certificate& c, int position, int ge
   const std::string mark = row != 0 && appearances(c, row) > 1 ? " <span class=\"repetido\">◆</span>" : "";
   const std::string name = "<div class=\"parentesco\">" + std::string(position_name(position)) + mark + "</div>";
   if (row == 0) return opening + name + "<div class=\"tatuaje\">desconocido</div></div>";
-  const AnimalFacts f = facts_of(s.table, s.dates, s.matrix, row);
+  const AnimalFacts f = facts_of(s.table, s.dates, s.inbreeding, row);
   return opening + name + "<div class=\"tatuaje\">" + html_text(f.tattoo) +
          "</div><div>Crotal <span class=\"crotal\">" + html_text(f.crotal) +
          "</span> · Nac. <span class=\"nacimiento\">" + html_text(f.birth) +
@@ -111,7 +112,7 @@ std::string box(const PageSources& s, const Certificate& c, int position, int ge
 
 void certificate(std::vector<std::string>& page, const PageSources& s, int row, std::size_t number, std::size_t count) {
   const Certificate c = certificate_of(s.table, row);
-  const AnimalFacts f = facts_of(s.table, s.dates, s.matrix, row);
+  const AnimalFacts f = facts_of(s.table, s.dates, s.inbreeding, row);
   page.push_back("<section class=\"certificado\" id=\"certificado-" + std::to_string(number) + "\">");
   page.push_back("<p class=\"entidad\">Control genealógico Cerdalina · Libro genealógico de la raza</p>");
   page.push_back("<h1>Certificado genealógico</h1>");
@@ -154,7 +155,8 @@ void certificate(std::vector<std::string>& page, const PageSources& s, int row, 
   page.push_back(std::string("<footer>Hecho con certificados, programa del libro genealógico, versión ") +
                  herd::kSuiteVersion + ", a partir de genea.dat" +
                  (s.with_sorted_list ? " y geneaord.txt" : " (sin geneaord.txt: solo el año de nacimiento)") +
-                 ". F es el coeficiente de consanguinidad de apareamientos.</footer>");
+                 ". F es el coeficiente de consanguinidad calculado con toda la genealogía de genea.dat (" +
+                 std::to_string(s.table.animal_count()) + " animales).</footer>");
   page.push_back("</section>");
 }
 

@@ -13,7 +13,8 @@
 //   under the chart says what the mark means;
 //   places to sign and stamp, and a line naming the files and the version
 //   of the suite that made it.
-// Figures have a decimal comma; F is the mating program's, to 5 decimals.
+// Figures have a decimal comma; F, to 5 decimals, is exact from the whole
+// genea.dat, and the line at the foot says of how many animals.
 #pragma once
 
 #include <string>
@@ -21,14 +22,14 @@
 
 #include "certificados/birth_dates.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/inbreeding.h"
 
 namespace certificados {
 
 struct PageSources {
   const kinship::AnimalTable& table;
   const BirthDates& dates;
-  const kinship::RelationshipMatrix& matrix;
+  const kinship::Inbreeding& inbreeding;  // of every animal of the table
   std::string issue_date;        // "26 de diciembre de 2026"
   bool with_sorted_list = true;  // the dates come from geneaord.txt
 };

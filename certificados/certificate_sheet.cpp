@@ -16,12 +16,12 @@ std::string sheet_header() {
 }
 
 std::vector<std::string> certificate_sheet(const kinship::AnimalTable& table, const BirthDates& dates,
-                                           const kinship::RelationshipMatrix& matrix, const std::vector<int>& rows) {
+                                           const kinship::Inbreeding& inbreeding, const std::vector<int>& rows) {
   std::vector<std::string> lines{sheet_header()};
   lines.reserve(rows.size() + 1);
   for (int row : rows) {
     const Certificate c = certificate_of(table, row);
-    const AnimalFacts f = facts_of(table, dates, matrix, row);
+    const AnimalFacts f = facts_of(table, dates, inbreeding, row);
     herd::CsvLine line;
     line.text(f.tattoo).text(f.crotal).text(f.sex).value(f.birth).value(f.inbreeding);
     for (int position = 2; position < kPositions; ++position) {

@@ -13,13 +13,13 @@
 
 #include "certificados/birth_dates.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/inbreeding.h"
 
 namespace certificados {
 
 std::string sheet_header();
 
 std::vector<std::string> certificate_sheet(const kinship::AnimalTable& table, const BirthDates& dates,
-                                           const kinship::RelationshipMatrix& matrix, const std::vector<int>& rows);
+                                           const kinship::Inbreeding& inbreeding, const std::vector<int>& rows);
 
 }  // namespace certificados

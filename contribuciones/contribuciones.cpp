@@ -20,7 +20,6 @@
 #include "contribuciones/season_contributions.h"
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
 
 namespace contribuciones {
 
@@ -77,6 +76,7 @@ void run(herd::Console& console) {
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
+  check_candidate_count(boars, sows);
 
   SeasonChoice choice;
   if (boars > 0 && sows > 0) {
@@ -89,8 +89,7 @@ void run(herd::Console& console) {
   }
   console.flush();
 
-  const kinship::RelationshipMatrix matrix(table);
-  const SeasonContributions season = plan_contributions(std::move(candidates), table, matrix, choice);
+  const SeasonContributions season = plan_contributions(std::move(candidates), table, choice);
 
   if (ebvs) write_all(report, console, evaluation_merit_lines(*ebvs));
   write_all(report, console, report_lines(season, table));

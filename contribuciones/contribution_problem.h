@@ -1,10 +1,10 @@
 // The choice of the season's contributions as a quadratic programme.
 //
 // Candidates 0..n-1 (the boars first, then the sows, each in code order),
-// their block H of the relationship matrix (diagonal 1 + F, the mating
-// program's single-precision elements), a group per candidate (0 boars,
-// 1 sows) with the sum its contributions must reach (1/2 each), the most
-// each may have (infinite for none) and a merit.
+// their block H of the relationship matrix (diagonal 1 + F; exact from the
+// whole herd-book, each element rounded once to single precision), a group
+// per candidate (0 boars, 1 sows) with the sum its contributions must reach
+// (1/2 each), the most each may have (infinite for none) and a merit.
 //
 //   minimise  1/2 c'Hc - weight * merit'c
 //   subject to 0 <= c_i <= upper_i,  sum of c over each group = total.

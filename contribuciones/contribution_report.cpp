@@ -210,6 +210,7 @@ std::vector<std::string> report_lines(const SeasonContributions& season, const k
   lines.push_back(free_text(" "));
   auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
   append(summary_lines(season));
+  lines.push_back(count_line("Animales en que se basan los parentescos", season.pedigree_animals));
   if (season.planned) {
     lines.push_back(free_text(" "));
     append(candidate_section(season, table));

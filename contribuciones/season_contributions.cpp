@@ -1,6 +1,10 @@
 #include "contribuciones/season_contributions.h"
 
 #include <algorithm>
+#include <string>
+
+#include "common/code_page_text.h"
+#include "common/fatal_error.h"
 
 #include "contribuciones/alike_candidates.h"
 #include "contribuciones/merit_ceiling.h"
@@ -37,43 +41,60 @@ long long most_litters(const Candidates& candidates) {
   return most_season_litters(group, most);
 }
 
-ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipMatrix& matrix,
+void check_candidate_count(long long boars, long long sows) {
+  if (boars + sows <= kinship::kMostChosenAnimals) return;
+  throw herd::FatalError("Hay "_cp + std::to_string(boars + sows) + " candidatos en genea.dat (" +
+                         std::to_string(boars) + " verracos y " + std::to_string(sows) +
+                         " cerdas activos) y contribuciones calcula como mucho " +
+                         std::to_string(kinship::kMostChosenAnimals) +
+                         ". Ponga 0 camadas en contribuciones.txt a los que no vayan a criar esta temporada, "
+                         "o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."_cp);
+}
+
+std::vector<int> candidate_rows(const Candidates& candidates) {
+  std::vector<int> rows;
+  for (const Candidate* c : in_order(candidates)) rows.push_back(c->row);
+  return rows;
+}
+
+ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipBlock& block,
                                long long litters) {
   ContributionProblem problem;
   std::vector<int> group;
   std::vector<long long> most;
   std::vector<double> merit;
-  std::vector<int> rows;
   for (const Candidate* c : in_order(candidates)) {
     group.push_back(group.size() < candidates.boars.size() ? kBoars : kSows);
     most.push_back(c->most);
     merit.push_back(c->merit);
-    rows.push_back(c->row);
   }
   set_candidates(problem, std::move(group), std::move(most), std::move(merit), litters);
-  const std::size_t n = rows.size();
-  problem.h.resize(n * n);
-  for (std::size_t i = 0; i < n; ++i) matrix.copy_row(rows[i], rows, problem.h.data() + i * n);
+  const int n = problem.n;
+  problem.h.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    float* row = problem.h.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(n);
+    for (int j = 0; j < n; ++j) row[j] = static_cast<float>(block.a(i, j));
+  }
   return problem;
 }
 
 SeasonContributions plan_contributions(Candidates candidates, const kinship::AnimalTable& table,
-                                       const kinship::RelationshipMatrix& matrix, const SeasonChoice& choice) {
+                                       const SeasonChoice& choice) {
   SeasonContributions out;
   out.litters = choice.litters;
   out.rate = choice.rate;
-  for (const Candidate* c : in_order(candidates)) {
-    out.rows.push_back(c->row);
-    out.merit.push_back(c->merit);
-    out.inbreeding.push_back(matrix.inbreeding(c->row));
-  }
+  out.rows = candidate_rows(candidates);
+  const kinship::RelationshipBlock block(table, out.rows);
+  out.pedigree_animals = block.pedigree_animals();
+  for (const Candidate* c : in_order(candidates)) out.merit.push_back(c->merit);
+  for (int i = 0; i < block.size(); ++i) out.inbreeding.push_back(block.inbreeding(i));
   out.group.assign(candidates.boars.size(), kBoars);
   out.group.insert(out.group.end(), candidates.sows.size(), kSows);
   out.planned = !candidates.boars.empty() && !candidates.sows.empty();
   out.candidates = std::move(candidates);
   if (!out.planned) return out;
 
-  const ContributionProblem problem = problem_of(out.candidates, matrix, choice.litters);
+  const ContributionProblem problem = problem_of(out.candidates, block, choice.litters);
   std::vector<Parentage> parents;
   for (int row : out.rows) parents.push_back({table[row].sire, table[row].dam});
 

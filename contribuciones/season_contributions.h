@@ -10,7 +10,7 @@
 #include "contribuciones/candidates.h"
 #include "contribuciones/contribution_problem.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/relationship_block.h"
 
 namespace contribuciones {
 
@@ -24,7 +24,8 @@ struct SeasonContributions {
   std::vector<int> rows;  // candidate index -> row of genea.dat (boars, then sows)
   std::vector<int> group;
   std::vector<double> merit;
-  std::vector<float> inbreeding;
+  std::vector<double> inbreeding;
+  int pedigree_animals = 0;  // the candidates and all their ancestors: what the relationships rest on
   long long litters = 0;
   bool planned = false;  // there are boars and sows
   std::optional<double> rate;
@@ -47,11 +48,20 @@ struct SeasonContributions {
 // The most litters the candidates can take (-1 for no bound).
 long long most_litters(const Candidates& candidates);
 
-// The problem of the candidates (H from the matrix), K = `litters`.
-ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipMatrix& matrix,
+// Refuses more than kinship::kMostChosenAnimals candidates: a fatal error
+// that says what to do.
+void check_candidate_count(long long boars, long long sows);
+
+// The candidates' rows, boars then sows: the order of the problem.
+std::vector<int> candidate_rows(const Candidates& candidates);
+
+// The problem of the candidates, K = `litters`; H from the block of their
+// relationships, taken in the order of candidate_rows.
+ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipBlock& block,
                                long long litters);
 
+// The relationships come from the whole table, exact (relationship_block.h).
 SeasonContributions plan_contributions(Candidates candidates, const kinship::AnimalTable& table,
-                                       const kinship::RelationshipMatrix& matrix, const SeasonChoice& choice);
+                                       const SeasonChoice& choice);
 
 }  // namespace contribuciones

@@ -6,7 +6,6 @@
 
 #include "common/code_page_text.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
@@ -44,6 +43,7 @@ void run(herd::Console& console) {
   if (participants.every_sow || participants.every_boar) console.line(who_takes_part(participants));
   const auto sows = static_cast<long long>(participants.sows.size());
   const auto boars = static_cast<long long>(participants.boars.size());
+  check_participant_count(sows, boars);
   console.line(herd::FreeLine()
                    .text("Buscando el mejor plan para")
                    .integer(sows)
@@ -52,8 +52,7 @@ void run(herd::Console& console) {
                    .text(boars == 1 ? "verraco..." : "verracos..."));
   console.flush();
 
-  const kinship::RelationshipMatrix matrix(table);
-  const SeasonPlan plan = plan_season(std::move(participants), matrix);
+  const SeasonPlan plan = plan_season(std::move(participants), table);
 
   herd::ReportSink res(report, console);
   res.write(report_lines(plan, table));

@@ -164,6 +164,7 @@ std::vector<std::string> report_lines(const SeasonPlan& plan, const kinship::Ani
   };
   auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
   append(summary_lines(plan));
+  lines.push_back(summary_count("Animales en que se basan los parentescos", plan.pedigree_animals));
   lines.push_back(free_text(" "));
   append(mating_section(plan, table));
   lines.push_back(free_text(" "));

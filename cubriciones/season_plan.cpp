@@ -1,13 +1,33 @@
 #include "cubriciones/season_plan.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "common/code_page_text.h"
+#include "common/fatal_error.h"
 #include "cubriciones/plan_search.h"
 
 namespace cubriciones {
 
-PlanProblem problem_of(const Participants& participants, const kinship::RelationshipMatrix& matrix) {
+void check_participant_count(long long sows, long long boars) {
+  if (sows + boars <= kinship::kMostChosenAnimals) return;
+  throw herd::FatalError("El plan tendría "_cp + std::to_string(sows + boars) + " animales de genea.dat (" +
+                         std::to_string(sows) + " cerdas y " + std::to_string(boars) +
+                         " verracos) y cubriciones planifica como mucho " +
+                         std::to_string(kinship::kMostChosenAnimals) +
+                         ". Nombre en cubriciones.txt solo las cerdas y los verracos de esta temporada, "
+                         "o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."_cp);
+}
+
+std::vector<int> participant_rows(const Participants& participants) {
+  std::vector<int> rows;
+  for (const Participant& s : participants.sows) rows.push_back(s.row);
+  for (const Participant& b : participants.boars) rows.push_back(b.row);
+  return rows;
+}
+
+PlanProblem problem_of(const Participants& participants, const kinship::RelationshipBlock& block) {
   PlanProblem problem;
   problem.sows = static_cast<int>(participants.sows.size());
   problem.boars = static_cast<int>(participants.boars.size());
@@ -18,8 +38,8 @@ PlanProblem problem_of(const Participants& participants, const kinship::Relation
   for (const Participant& s : participants.sows) problem.matings.push_back(std::min(s.number, most_matings));
   for (const Participant& b : participants.boars) problem.limits.push_back(std::min(b.number, most_sows));
   problem.fxy.reserve(static_cast<std::size_t>(problem.sows) * static_cast<std::size_t>(problem.boars));
-  for (const Participant& s : participants.sows) {
-    for (const Participant& b : participants.boars) problem.fxy.push_back(matrix.fxy(s.row, b.row));
+  for (int i = 0; i < problem.sows; ++i) {
+    for (int j = 0; j < problem.boars; ++j) problem.fxy.push_back(static_cast<float>(block.fxy(i, problem.sows + j)));
   }
   return problem;
 }
@@ -38,11 +58,13 @@ double least_sum(const PlanProblem& problem, int sow, int k) {
 
 }  // namespace
 
-SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix) {
-  const PlanProblem problem = problem_of(participants, matrix);
+SeasonPlan plan_season(Participants participants, const kinship::AnimalTable& table) {
+  const kinship::RelationshipBlock block(table, participant_rows(participants));
+  const PlanProblem problem = problem_of(participants, block);
   const PlanSolution solution = best_plan(problem);
 
   SeasonPlan plan;
+  plan.pedigree_animals = block.pedigree_animals();
   plan.matings_planned = solution.matings;
   std::vector<int> served(static_cast<std::size_t>(problem.boars), 0);
   std::vector<double> boar_sum(static_cast<std::size_t>(problem.boars), 0.0);
@@ -61,7 +83,7 @@ SeasonPlan plan_season(Participants participants, const kinship::RelationshipMat
     for (int j : boars) {
       const int boar_row = participants.boars[static_cast<std::size_t>(j)].row;
       const float f = problem.value(i, j);
-      plan.matings.push_back({sow.row, boar_row, f, matrix.a(sow.row, boar_row)});
+      plan.matings.push_back({sow.row, boar_row, f, static_cast<float>(block.a(i, problem.sows + j))});
       plan_sum += f;
       ++served[static_cast<std::size_t>(j)];
       boar_sum[static_cast<std::size_t>(j)] += f;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kinship/animal_table.h"
-#include "kinship/relationship_matrix.h"
+#include "kinship/relationship_block.h"
 #include "cubriciones/participants.h"
 #include "cubriciones/plan_problem.h"
 
@@ -38,6 +38,7 @@ struct SeasonPlan {
   long long matings_asked = 0;
   long long matings_planned = 0;
   int sows_without_boar = 0;
+  int pedigree_animals = 0;  // the participants and all their ancestors: what the fxy rest on
   // None when undefined (no mating planned, no pair at all).
   std::optional<double> largest_fxy;
   std::optional<double> mean_fxy;
@@ -50,11 +51,20 @@ struct SeasonPlan {
   std::vector<ShortSow> short_sows;    // sows with fewer matings than asked, code order
 };
 
-// The pairs' coefficients as a PlanProblem (sows and boars in the order of
-// the participants), a sow's matings at most the boars and a boar's limit at
-// most the sows.
-PlanProblem problem_of(const Participants& participants, const kinship::RelationshipMatrix& matrix);
+// Refuses more than kinship::kMostChosenAnimals sows and boars in the plan: a
+// fatal error that says what to do.
+void check_participant_count(long long sows, long long boars);
 
-SeasonPlan plan_season(Participants participants, const kinship::RelationshipMatrix& matrix);
+// The participants' rows, sows then boars: the order of their block.
+std::vector<int> participant_rows(const Participants& participants);
+
+// The pairs' coefficients as a PlanProblem (sows and boars in the order of
+// the participants), from the block of their relationships taken in the
+// order of participant_rows; a sow's matings at most the boars and a boar's
+// limit at most the sows.
+PlanProblem problem_of(const Participants& participants, const kinship::RelationshipBlock& block);
+
+// The relationships come from the whole table, exact (relationship_block.h).
+SeasonPlan plan_season(Participants participants, const kinship::AnimalTable& table);
 
 }  // namespace cubriciones

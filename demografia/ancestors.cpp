@@ -15,7 +15,7 @@ constexpr int kSireSlot = 0, kDamSlot = 1;
 // The gene flow with the ancestors chosen so far, for every candidate.
 class GeneFlow {
  public:
-  GeneFlow(const Pedigree& pedigree, const std::vector<int>& reference);
+  GeneFlow(const kinship::AnimalTable& pedigree, const std::vector<int>& reference);
 
   // q of every candidate and b of every animal, for the S chosen so far.
   void flow();
@@ -46,7 +46,7 @@ class GeneFlow {
   static int slot(const Ancestor& a) { return a.kind == Ancestor::Kind::unknown_sire ? kSireSlot : kDamSlot; }
   int parent(int row, int slot) const { return slot == kSireSlot ? pedigree_[row].sire : pedigree_[row].dam; }
 
-  const Pedigree& pedigree_;
+  const kinship::AnimalTable& pedigree_;
   std::vector<double> start_;
   std::vector<char> chosen_;
   std::array<std::vector<char>, 2> phantom_chosen_;
@@ -58,7 +58,7 @@ class GeneFlow {
   std::array<std::vector<double>, 2> raw_phantom_q_;
 };
 
-GeneFlow::GeneFlow(const Pedigree& pedigree, const std::vector<int>& reference) : pedigree_(pedigree) {
+GeneFlow::GeneFlow(const kinship::AnimalTable& pedigree, const std::vector<int>& reference) : pedigree_(pedigree) {
   const auto size = static_cast<std::size_t>(pedigree.animal_count()) + 1;
   start_.assign(size, 0.0);
   const double start = 1.0 / static_cast<double>(reference.size());
@@ -138,7 +138,7 @@ std::optional<int> fewest_reaching_half(const std::vector<ChosenAncestor>& chose
 
 }  // namespace
 
-AncestorFigures effective_ancestors(const Pedigree& pedigree, const std::vector<int>& reference) {
+AncestorFigures effective_ancestors(const kinship::AnimalTable& pedigree, const std::vector<int>& reference) {
   AncestorFigures figures;
   if (reference.empty()) return figures;
   GeneFlow genes(pedigree, reference);

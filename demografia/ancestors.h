@@ -29,7 +29,7 @@
 #include <optional>
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 
 namespace demografia {
 
@@ -54,6 +54,6 @@ struct AncestorFigures {
   std::optional<int> explaining_half;      // fewest chosen whose p reach 0.5 (within 1e-12)
 };
 
-AncestorFigures effective_ancestors(const Pedigree& pedigree, const std::vector<int>& reference);
+AncestorFigures effective_ancestors(const kinship::AnimalTable& pedigree, const std::vector<int>& reference);
 
 }  // namespace demografia

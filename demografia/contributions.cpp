@@ -2,7 +2,7 @@
 
 namespace demografia {
 
-Contributions compute_contributions(const Pedigree& pedigree, const std::vector<int>& reference) {
+Contributions compute_contributions(const kinship::AnimalTable& pedigree, const std::vector<int>& reference) {
   Contributions result;
   const auto size = static_cast<std::size_t>(pedigree.animal_count()) + 1;
   result.weight.assign(size, 0.0);
@@ -15,7 +15,7 @@ Contributions compute_contributions(const Pedigree& pedigree, const std::vector<
   }
 
   for (int row = pedigree.animal_count(); row >= 1; --row) {
-    const Animal& animal = pedigree[row];
+    const kinship::Animal& animal = pedigree[row];
     const double w = result.weight[row];
     if (animal.both_parents_unknown()) {
       result.founder_shares.push_back(w);

@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 #include "kinship/inbreeding.h"
 
 namespace demografia {
@@ -32,7 +32,7 @@ struct Contributions {
   int founders = 0;                    // founders that R descends from (p > 0)
 };
 
-Contributions compute_contributions(const Pedigree& pedigree, const std::vector<int>& reference);
+Contributions compute_contributions(const kinship::AnimalTable& pedigree, const std::vector<int>& reference);
 
 struct FounderFigures {
   int founders = 0;                          // p > 0

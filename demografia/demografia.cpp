@@ -11,8 +11,8 @@
 #include "common/input_file.h"
 #include "common/output_file.h"
 #include "common/report_sink.h"
-#include "demografia/pedigree.h"
 #include "demografia/report.h"
+#include "kinship/animal_table.h"
 
 namespace demografia {
 
@@ -36,7 +36,10 @@ void run(herd::Console& console) {
   herd::OutputFile page_file("demografia.html", herd::OutputFile::Mode::replace_at_end);
   herd::ReportSink report(report_file, console);
   herd::ReportSink page(page_file, console);
-  Pedigree pedigree = load_pedigree(genea, console);
+  // The demographic figures take a parent coded after its offspring as
+  // unknown everywhere, not only in the relationships.
+  kinship::AnimalTable pedigree = kinship::load_animal_table(genea, console);
+  pedigree.take_later_parents_as_unknown();
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(pedigree.animal_count()));
 
   DemographicSummary summary = summarize(pedigree);

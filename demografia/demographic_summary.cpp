@@ -5,6 +5,7 @@
 #include "demografia/contributions.h"
 #include "demografia/generations.h"
 #include "demografia/inbreeding_increase.h"
+#include "demografia/reference_population.h"
 #include "kinship/inbreeding.h"
 
 namespace demografia {
@@ -25,7 +26,7 @@ struct YearSums {
   Mean inbreeding, equivalent, increase;
 };
 
-std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const kinship::Inbreeding& inbreeding,
+std::vector<YearRow> by_birth_year(const kinship::AnimalTable& pedigree, const kinship::Inbreeding& inbreeding,
                                    const std::vector<Generations>& generations) {
   std::vector<YearSums> sums(kLastYear + 1);
   for (int row = 1; row <= pedigree.animal_count(); ++row) {
@@ -47,12 +48,12 @@ std::vector<YearRow> by_birth_year(const Pedigree& pedigree, const kinship::Inbr
   return rows;
 }
 
-AncestorRow ancestor_row(const Pedigree& pedigree, const ChosenAncestor& chosen) {
+AncestorRow ancestor_row(const kinship::AnimalTable& pedigree, const ChosenAncestor& chosen) {
   AncestorRow row;
   row.raw = chosen.raw;
   row.marginal = chosen.marginal;
   row.cumulated = chosen.cumulated;
-  const Animal& animal = pedigree[chosen.ancestor.row];
+  const kinship::Animal& animal = pedigree[chosen.ancestor.row];
   if (chosen.ancestor.kind == Ancestor::Kind::animal) {
     row.tattoo = animal.tattoo;
     row.birth_year = animal.birth_year;
@@ -67,10 +68,10 @@ AncestorRow ancestor_row(const Pedigree& pedigree, const ChosenAncestor& chosen)
 
 }  // namespace
 
-DemographicSummary summarize(const Pedigree& pedigree) {
+DemographicSummary summarize(const kinship::AnimalTable& pedigree) {
   const std::vector<int> reference = reference_population(pedigree);
   const std::vector<Generations> generations = count_generations(pedigree);
-  const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(parents_of(pedigree));
+  const kinship::Inbreeding inbreeding = kinship::meuwissen_luo(pedigree);
 
   DemographicSummary summary;
   summary.animals = pedigree.animal_count();

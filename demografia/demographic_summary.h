@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "demografia/generation_interval.h"
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 
 namespace demografia {
 
@@ -68,7 +68,7 @@ struct DemographicSummary {
   Pathways pathways;
 };
 
-DemographicSummary summarize(const Pedigree& pedigree);
+DemographicSummary summarize(const kinship::AnimalTable& pedigree);
 
 // A mean built up one value at a time; empty while nothing was added.
 class Mean {

@@ -13,10 +13,10 @@ std::optional<double> Pathway::mean() const {
   return static_cast<double>(age_sum) / static_cast<double>(count);
 }
 
-Pathways generation_intervals(const Pedigree& pedigree, const std::vector<int>& reference) {
+Pathways generation_intervals(const kinship::AnimalTable& pedigree, const std::vector<int>& reference) {
   Pathways pathways{{{"Padre-hijo"}, {"Padre-hija"}, {"Madre-hijo"}, {"Madre-hija"}, {"Total"}}};
   for (int row : reference) {
-    const Animal& animal = pedigree[row];
+    const kinship::Animal& animal = pedigree[row];
     if (animal.birth_year < 1) continue;
     auto gather = [&](int parent, int to_son, int to_daughter) {
       if (parent == 0 || pedigree[parent].birth_year < 1) return;

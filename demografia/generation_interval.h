@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 
 namespace demografia {
 
@@ -31,6 +31,6 @@ struct Pathway {
 using Pathways = std::array<Pathway, 5>;
 inline constexpr int kTotalPathway = 4;
 
-Pathways generation_intervals(const Pedigree& pedigree, const std::vector<int>& reference);
+Pathways generation_intervals(const kinship::AnimalTable& pedigree, const std::vector<int>& reference);
 
 }  // namespace demografia

@@ -4,10 +4,10 @@
 
 namespace demografia {
 
-std::vector<Generations> count_generations(const Pedigree& pedigree) {
+std::vector<Generations> count_generations(const kinship::AnimalTable& pedigree) {
   std::vector<Generations> generations(static_cast<std::size_t>(pedigree.animal_count()) + 1);
   for (int row = 1; row <= pedigree.animal_count(); ++row) {
-    const Animal& animal = pedigree[row];
+    const kinship::Animal& animal = pedigree[row];
     Generations& x = generations[row];
     for (int parent : {animal.sire, animal.dam}) {
       if (parent == 0) continue;

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "kinship/animal_table.h"
 
 namespace demografia {
 
@@ -19,6 +19,6 @@ struct Generations {
 };
 
 // One entry per row, index 0 unused. One pass in row order.
-std::vector<Generations> count_generations(const Pedigree& pedigree);
+std::vector<Generations> count_generations(const kinship::AnimalTable& pedigree);
 
 }  // namespace demografia

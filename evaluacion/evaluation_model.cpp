@@ -98,6 +98,7 @@ EvaluationResult evaluate(const EvaluationData& data, std::optional<GivenRatios>
   for (std::size_t i = 1; i < rows; ++i) log_det_a += std::log(inbreeding.mendelian[i]);
   out.log_likelihood = restricted_log_likelihood(model, s, out.variances, log_det_a);
   out.largest_residual = s.largest_residual;
+  out.factor_nonzeros = s.factor_nonzeros;
   take_solution(data, model, s, out);
   return out;
 }

@@ -17,6 +17,15 @@
 // one class is the mean alone. Their rank deficiency (one level per connected
 // set of groups and classes, and every level without records) is taken out
 // before solving; EBVs, accuracies and the likelihood do not depend on how.
+//
+// Cost: one sparse LDL′ factor of the equations (approximate minimum degree
+// order) and the inverse on its pattern, for the accuracies; REML repeats
+// both each round (about six). Memory grows with the factor's nonzeros
+// (factor_nonzeros below): about 24 bytes each, plus two dense square
+// matrices of its full last columns (the most linked equations: groups,
+// boars with many litters) while the inverse is worked. The inverse's long
+// columns are shared among the machine's threads (at most 8); the figures
+// are the same with any number of them.
 #pragma once
 
 #include <array>
@@ -62,11 +71,13 @@ struct GivenRatios {
 struct EvaluationResult {
   // The variances the solution used (given ratios times σ²p, or REML's estimates).
   Variances variances;
-  // REML only: from the inverse of the average-information matrix at the
-  // estimates; a component at the boundary has 0.
+  // REML only, once it converged: from the inverse of the average-information
+  // matrix at the estimates; a component at the boundary has 0.
   std::optional<Variances> standard_errors;
   // REML only: {additive, permanent, residual} ran to zero and is reported as 0
-  // (the model was then fitted without that effect); such a fit is not `converged`.
+  // (the model was then fitted without that effect); such a fit is not
+  // `converged`. The permanent environment is also at the boundary when no sow
+  // has two records (it cannot be told from the residual then).
   std::array<bool, 3> at_boundary{false, false, false};
   bool estimated = false;  // true for REML, false for given ratios
   int rounds = 0;          // REML rounds (0 with given ratios)
@@ -80,6 +91,10 @@ struct EvaluationResult {
   // SSE/(N − rank X) of the records around the fixed effects alone.
   double phenotypic_variance = 0;
   std::int32_t fixed_rank = 0;  // rank X
+  // The nonzeros of the factor of the equations below its diagonal: the
+  // memory grows with them (about 24 bytes each, the factor and the selected
+  // inverse on its pattern).
+  std::int64_t factor_nonzeros = 0;
   // Per pedigree row (index 0 unused, 0): â, r = sqrt(max(0, 1 − PEV/((1+F)σ²a)))
   // with PEV = σ²e (C⁻¹)aa exact, and F.
   std::vector<double> breeding_value;

@@ -114,6 +114,7 @@ bool MixedModel::solve(const Variances& variances, bool traces, ModelSolution& o
   out.residuals = y_ - times(out.effects);
   out.y_p_y_times_residual = y_y_ - out.effects.dot(right_hand_side_);
   out.log_determinant = factor_.log_determinant();
+  out.factor_nonzeros = factor_.nonzeros();
   const Eigen::VectorXd misfit = c.selfadjointView<Eigen::Lower>() * out.effects - right_hand_side_;
   out.largest_residual = size_ > 0 ? misfit.cwiseAbs().maxCoeff() : 0.0;
   out.animal_quadratic = out.effects.dot(a_inverse_.selfadjointView<Eigen::Lower>() * out.effects);

@@ -32,6 +32,7 @@ struct ModelSolution {
   double permanent_quadratic = 0;    // p̂′p̂
   double animal_trace = 0;           // tr(A⁻¹ C^aa)
   double permanent_trace = 0;        // tr(C^pp)
+  std::int64_t factor_nonzeros = 0;  // below the factor's diagonal
 };
 
 class MixedModel {

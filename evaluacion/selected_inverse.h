@@ -8,12 +8,17 @@
 //
 // Every Z_ik they need lies on the pattern again, so the whole selected
 // inverse costs about what the factor costs and takes as much memory: the
-// factor's nonzeros twice (L and Z), 12 bytes each. The pattern of the
+// factor's nonzeros twice (L and Z), 12 bytes each, and while it is worked
+// the factor's full last columns (where every later row is filled) as two
+// dense square matrices. The pattern of the
 // factor holds the pattern of the matrix, so every element of the inverse
 // where the matrix has one is there: the diagonal and the traces REML needs.
 #pragma once
 
+#include <Eigen/Dense>
 #include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace evaluacion {
@@ -27,11 +32,15 @@ class ExactFactor {
   bool factor(const Eigen::SparseMatrix<double>& lower);
   Eigen::VectorXd solve(const Eigen::VectorXd& right_hand_side) const;
   double log_determinant() const;
+  std::int64_t nonzeros() const { return ldlt_.matrixL().nestedExpression().nonZeros(); }
   // Takahashi's equations on the factor just made.
   void select_inverse();
   // (C⁻¹)_ij, original order, for a pair on the factor's pattern (any pair
   // where the matrix has an element); select_inverse() first.
   double inverse(Eigen::Index i, Eigen::Index j) const;
+  // The threads that share a long column (the machine's, at most 8); the
+  // figures are the same with any number.
+  void set_threads(int threads) { threads_ = std::max(1, threads); }
 
  private:
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt_;
@@ -39,6 +48,13 @@ class ExactFactor {
   std::vector<double> below_;
   std::vector<double> diagonal_;
   std::vector<int> order_;  // original index -> factor's index
+  Eigen::MatrixXd tail_;    // Z of the factor's full last columns, while it is worked
+  void invert_tail(int first);
+  void column_part(int j, int first, int from, int to, double* partner, int partner_first);
+  void long_column(int j, int first);
+  template <typename Work>
+  void in_blocks(int size, Work work);
+  int threads_ = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
 };
 
 }  // namespace evaluacion

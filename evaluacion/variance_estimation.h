@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "evaluacion/evaluation_model.h"
@@ -21,7 +22,8 @@ namespace evaluacion {
 
 struct VarianceEstimate {
   Variances variances;
-  Variances standard_errors;  // sqrt of the diagonal of AI⁻¹; 0 at the boundary
+  // sqrt of the diagonal of AI⁻¹ once converged; 0 at the boundary.
+  std::optional<Variances> standard_errors;
   std::array<bool, 3> at_boundary{false, false, false};
   int rounds = 0;
   bool converged = false;

@@ -35,6 +35,19 @@ AnimalTable::AnimalTable(std::vector<pedigree::CodedPedigreeRecord> rows) : rows
   }
 }
 
+int AnimalTable::take_later_parents_as_unknown() {
+  int taken = 0;
+  for (int row = 1; row <= animal_count(); ++row) {
+    for (std::int32_t* parent : {&rows_[row].sire, &rows_[row].dam}) {
+      if (*parent >= row) {
+        *parent = 0;
+        ++taken;
+      }
+    }
+  }
+  return taken;
+}
+
 int parents_after_offspring(const AnimalTable& table) {
   int count = 0;
   for (int row = 1; row <= table.animal_count(); ++row) {

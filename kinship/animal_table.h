@@ -35,6 +35,8 @@ struct Animal {
   std::string tattoo;  // 11 characters
 
   bool active() const { return status == 1; }
+  bool both_parents_unknown() const { return sire == 0 && dam == 0; }
+  bool one_parent_unknown() const { return (sire == 0) != (dam == 0); }
   bool active_female() const { return status == 1 && sex_code == kFemale; }
   bool active_male() const { return status == 1 && sex_code == kMale; }
   // The ear tag: the last six characters of the tattoo.
@@ -50,6 +52,11 @@ class AnimalTable {
   int animal_count() const { return static_cast<int>(rows_.size()) - 1; }
   // Row 1 to animal_count().
   const Animal& operator[](int row) const { return rows_[row]; }
+
+  // Takes every sire or dam at or after its offspring's row as unknown (0),
+  // so that a pass over the rows in order sees the parents before the
+  // offspring; returns how many were so taken.
+  int take_later_parents_as_unknown();
 
  private:
   std::vector<Animal> rows_;  // rows_[0] is unused

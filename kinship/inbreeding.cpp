@@ -18,6 +18,7 @@ struct Computation {
   std::vector<bool> by_column;              // sires whose offspring take the column
   std::vector<bool> known;                  // F already given by a column
   std::vector<double> share;                // all zeros between uses
+  std::vector<int> waiting;                 // a heap of rows, empty between uses
   RelationshipColumn column;
 
   explicit Computation(const std::vector<Parents>& p);
@@ -44,46 +45,41 @@ Computation::Computation(const std::vector<Parents>& p)
   share.assign(size, 0.0);
 }
 
-// Chooses, for each sire, the way for his offspring: the cheaper one is
-// told by the spans of rows each way would go through.
+// The offspring of each sire with a known dam, and which sires' offspring
+// take the column.
 void Computation::plan(InbreedingWay way) {
-  auto oldest_ancestor = [&](int row) { return column.oldest_ancestor(row); };
   for (int row = 1; row <= animal_count; ++row) {
     if (sire(row) != 0 && dam(row) != 0) offspring[sire(row)].push_back(row);
   }
   for (int s = 1; s <= animal_count; ++s) {
-    if (offspring[s].empty()) continue;
-    long sweeps = 0;
-    int last_mate = s;
-    for (int x : offspring[s]) {
-      sweeps += std::max(s, dam(x)) - std::min(oldest_ancestor(s), oldest_ancestor(dam(x)));
-      last_mate = std::max(last_mate, dam(x));
-    }
-    long passes = (s - oldest_ancestor(s)) + (last_mate - oldest_ancestor(s));
-    by_column[s] = way == InbreedingWay::relationship_column || (way == InbreedingWay::cheaper && passes < sweeps);
+    by_column[s] = way == InbreedingWay::relationship_column && !offspring[s].empty();
   }
 }
 
 // a(x,x) - 1 for an animal with both parents known: its own D plus the
-// contributions of its ancestors, taken from the highest row down. `pending`
-// counts the rows holding a share not yet taken; a share halved below the
-// smallest double is 0 and is not passed on (a line of descent over about
-// 1075 generations deep), so every pending row is one the sweep will reach.
+// contributions of its ancestors, taken from the highest row down. The rows
+// holding a share not yet taken wait in a heap, highest first, so that the
+// sweep costs the ancestors it meets, not the rows between them. A share
+// halved below the smallest double is 0 and is not passed on (a line of
+// descent over about 1075 generations deep).
 double Computation::ancestor_sweep(int row) {
   double a = d(row);
-  int pending = 0;
   auto pass_to = [&](int parent, double amount) {
     if (parent == 0 || amount == 0.0) return;
-    if (share[parent] == 0.0) ++pending;
+    if (share[parent] == 0.0) {
+      waiting.push_back(parent);
+      std::push_heap(waiting.begin(), waiting.end());
+    }
     share[parent] += amount;
   };
   pass_to(sire(row), 0.5);
   pass_to(dam(row), 0.5);
-  for (int j = std::max(sire(row), dam(row)); pending > 0; --j) {
-    double l = share[j];
-    if (l == 0.0) continue;
+  while (!waiting.empty()) {
+    std::pop_heap(waiting.begin(), waiting.end());
+    const int j = waiting.back();
+    waiting.pop_back();
+    const double l = share[j];
     share[j] = 0.0;
-    --pending;
     a += l * l * d(j);
     pass_to(sire(j), 0.5 * l);
     pass_to(dam(j), 0.5 * l);

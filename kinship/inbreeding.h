@@ -9,16 +9,15 @@
 //   D(x) = 1/2 - (F(sire) + F(dam)) / 4, an unknown parent counting as F = -1
 // (so 1 for a founder, 3/4 - F(parent)/4 with one known parent).
 //
-// Two exact ways to F(x) = a(sire,dam) / 2 are used, whichever costs less for
-// each sire's offspring:
-// - the ancestor sweep (Meuwissen and Luo): a(x,x) = sum over x and its
-//   ancestors j of L(x,j)^2 D(j), the ancestors taken from the highest row
-//   down; it costs about the span of rows between the parents and the oldest
-//   ancestor, for each offspring;
+// Two exact ways to F(x) = a(sire,dam) / 2:
+// - the ancestor sweep (Meuwissen and Luo), the programs' way: a(x,x) = sum
+//   over x and its ancestors j of L(x,j)^2 D(j), the ancestors taken from the
+//   highest row down (a heap keeps them in order); it costs the ancestors it
+//   meets, for each animal: about 4 s for 999,999 generated animals;
 // - the sire's relationship column, A e_s = L (D (L' e_s))
 //   (relationship_column.h): one pass down through the sire's ancestors, one
-//   pass up to his last mate, giving a(dam, sire) for every mate at once. A
-//   boar with many litters costs two passes instead of one sweep per piglet.
+//   pass up to his last mate, giving a(dam, sire) for every mate at once; it
+//   costs the span of rows the passes go through, and checks the sweep.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +38,8 @@ struct Inbreeding {
   std::vector<double> mendelian;    // D, one per row, index 0 unused
 };
 
-// Which way each sire's offspring take: the cheaper (the programs'), or one
-// of the two for all (to check one against the other).
+// Which way F is computed: the programs' (the ancestor sweep), or one of the
+// two for every animal (to check one against the other).
 enum class InbreedingWay { cheaper, ancestor_sweep, relationship_column };
 
 // rows[0] is unused; every known parent's row is lower than its offspring's.

@@ -1,6 +1,7 @@
 #include "kinship/relationship_column.h"
 
 #include <algorithm>
+#include <new>
 
 namespace kinship {
 
@@ -17,6 +18,21 @@ RelationshipColumn::RelationshipColumn(const std::vector<Parents>& rows, const s
     }
     oldest_ancestor_[row] = oldest;
   }
+}
+
+std::vector<RelationshipColumn> column_rooms(const std::vector<Parents>& rows, const std::vector<double>& mendelian,
+                                             int count) {
+  std::vector<RelationshipColumn> out;
+  out.reserve(static_cast<std::size_t>(std::max(count, 1)));
+  out.emplace_back(rows, mendelian);
+  for (int k = 1; k < count; ++k) {
+    try {
+      out.emplace_back(rows, mendelian);
+    } catch (const std::bad_alloc&) {
+      break;
+    }
+  }
+  return out;
 }
 
 const std::vector<double>& RelationshipColumn::compute(int s, int last) {

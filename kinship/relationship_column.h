@@ -39,4 +39,10 @@ class RelationshipColumn {
   int last_ = 0;
 };
 
+// Room for `count` columns of the same pedigree, one for each thread that
+// computes columns at once: at least one, fewer than asked when memory runs
+// short, so that the threads allocate nothing.
+std::vector<RelationshipColumn> column_rooms(const std::vector<Parents>& rows, const std::vector<double>& mendelian,
+                                             int count);
+
 }  // namespace kinship

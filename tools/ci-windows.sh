@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${WINDOWS_BUILD_DIR:-build-windows}
-packages=(g++-mingw-w64-x86-64-posix wine64)
+packages=(g++-mingw-w64-x86-64-posix wine64 libeigen3-dev)  # Eigen: the evaluation's headers
 
 install_missing() {
   local missing=()

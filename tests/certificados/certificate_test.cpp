@@ -26,7 +26,7 @@ namespace {
 struct Herd {
   kinship::AnimalTable table;
   BirthDates dates;
-  kinship::RelationshipMatrix matrix;
+  kinship::Inbreeding inbreeding;
 
   static kinship::AnimalTable make_table(std::vector<std::string> tattoos) {
     const int parents[][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 3}, {4, 5}, {0, 5}, {6, 7}};
@@ -51,7 +51,7 @@ struct Herd {
   }
 
   explicit Herd(std::vector<std::string> tattoos = plain_tattoos())
-      : table(make_table(std::move(tattoos))), dates(years_only(table)), matrix(table, 1) {
+      : table(make_table(std::move(tattoos))), dates(years_only(table)), inbreeding(kinship::meuwissen_luo(table)) {
     for (int row = 1; row <= 8; ++row) dates[static_cast<std::size_t>(row)] = {row, row + 2, 2014 + row};
   }
 };
@@ -84,7 +84,7 @@ TEST(Certificate, CompletenessAndInbreeding) {
     EXPECT_EQ(completeness_text(c, 1), w.g1) << w.row;
     EXPECT_EQ(completeness_text(c, 2), w.g2) << w.row;
     EXPECT_EQ(completeness_text(c, 3), w.g3) << w.row;
-    EXPECT_EQ(facts_of(h.table, h.dates, h.matrix, w.row).inbreeding, w.f) << w.row;
+    EXPECT_EQ(facts_of(h.table, h.dates, h.inbreeding, w.row).inbreeding, w.f) << w.row;
   }
   Certificate one_great_grandparent;
   one_great_grandparent.rows[9] = 3;
@@ -133,7 +133,7 @@ std::string section(const std::string& page, int number) {
 
 TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
   Herd h;
-  const std::string page = whole(certificate_page({h.table, h.dates, h.matrix, "26 de diciembre de 2026"}, {8, 7}));
+  const std::string page = whole(certificate_page({h.table, h.dates, h.inbreeding, "26 de diciembre de 2026"}, {8, 7}));
   EXPECT_EQ(count(page, "<section class=\"certificado\""), 2u);
   EXPECT_EQ(count(page, "class=\"casilla "), 28u);
   EXPECT_EQ(count(page, "<script"), 0u);
@@ -174,13 +174,16 @@ TEST(CertificatePage, OneSectionPerAnimalWithItsBoxes) {
   EXPECT_EQ(section(page, 2).find("repetido"), std::string::npos);
   EXPECT_NE(first.find("versión "), std::string::npos);
   EXPECT_NE(first.find("a partir de genea.dat y geneaord.txt"), std::string::npos);
+  EXPECT_NE(first.find("calculado con toda la genealogía de genea.dat (" + std::to_string(h.table.animal_count()) +
+                       " animales)"),
+            std::string::npos);
 }
 
 TEST(CertificatePage, DataIsEscapedAndUtf8) {
   std::vector<std::string> tattoos = Herd::plain_tattoos();
   tattoos[7] = "A<&\"Ñx\x01   "_cp;  // Windows-1252 Ñ, a control character
   Herd h(tattoos);
-  const std::string page = whole(certificate_page({h.table, h.dates, h.matrix, "hoy", false}, {8}));
+  const std::string page = whole(certificate_page({h.table, h.dates, h.inbreeding, "hoy", false}, {8}));
   EXPECT_NE(page.find("<td class=\"tatuaje\">A&lt;&amp;&quot;Ñx�</td>"), std::string::npos);
   EXPECT_NE(page.find("<th>Año de nacimiento</th><td class=\"nacimiento\">08/10/2022</td>"), std::string::npos);
   EXPECT_NE(page.find("(sin geneaord.txt: solo el año de nacimiento)"), std::string::npos);
@@ -188,7 +191,7 @@ TEST(CertificatePage, DataIsEscapedAndUtf8) {
 
 TEST(CertificatePage, NoAnimalGivesOneSheetSayingSo) {
   Herd h;
-  const std::string page = whole(certificate_page({h.table, h.dates, h.matrix, "hoy"}, {}));
+  const std::string page = whole(certificate_page({h.table, h.dates, h.inbreeding, "hoy"}, {}));
   EXPECT_EQ(count(page, "<section class=\"certificado\""), 1u);
   EXPECT_NE(page.find("No hay ningún animal que certificar"), std::string::npos);
 }
@@ -197,7 +200,7 @@ TEST(CertificateSheet, OneLinePerCertificateInTheCodePage) {
   std::vector<std::string> tattoos = Herd::plain_tattoos();
   tattoos[4] = "E;\"5Ñ      "_cp;  // the dam of 6, 7 and the granddam of 8
   Herd h(tattoos);
-  const std::vector<std::string> lines = certificate_sheet(h.table, h.dates, h.matrix, {8, 1});
+  const std::vector<std::string> lines = certificate_sheet(h.table, h.dates, h.inbreeding, {8, 1});
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].substr(0, 36), "Animal;Crotal;Sexo;Nacimiento;F;Padr");
   EXPECT_EQ(count(lines[0], ";"), 18u);

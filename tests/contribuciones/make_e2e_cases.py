@@ -117,7 +117,8 @@ def main():
                   coded(3, 0, 0, 2018, 1, "F", tattoo(3)), coded(4, 0, 0, 2018, 1, "F", tattoo(4))])
     case(build, "two_unrelated_pairs", {"genea.dat": pairs}, b"\n\n", 0,
          summary(2, 2, 2, 0.125, 0.125, 0.0, 0.125, 2, 2, 1),
-         plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)])
+         plan=[(tattoo(3), 1), (tattoo(4), 1), (tattoo(1), 1), (tattoo(2), 1)],
+         res_has=[count("Animales en que se basan los parentescos", 4)])
 
     # The same herd with K = 1 typed after a K out of range (3 > 2 sows): each
     # boar and each sow 1/4, r = 1/2 each: the litter goes to the lower code of
@@ -144,7 +145,8 @@ def main():
     case(build, "full_sib_family", {"genea.dat": family}, b"\n\n", 0,
          summary(3, 2, 2, equal, optimum, (optimum - equal) / (1 - equal), 0.125, 2, 2, 1),
          plan=[(tattoo(6), 1), (tattoo(7), 1), (tattoo(3), 1), (tattoo(5), 1)],
-         res_has=[" ES000000003    M  0.000000  0.14285714        1      0.0000",
+         res_has=[count("Animales en que se basan los parentescos", 7),  # the candidates, and 1, 2
+                  " ES000000003    M  0.000000  0.14285714        1      0.0000",
                   " ES000000004    M  0.000000  0.14285714        0      0.0000"])
 
     # A founder boar 1 against boar 4, a son of sow 2 (a(4,2) = 1/2), sows 2, 3
@@ -228,7 +230,27 @@ def main():
     case(build, "reply_not_a_number", {"genea.dat": pairs}, b"dos\n", 16)
     case(build, "missing_pedigree", {}, b"\n", 16)
     case(build, "argument_shows_usage", {"genea.dat": pairs}, b"", 0, args=("--ayuda",))
+    limit_case(build)
     print("cases written in", os.path.normpath(ROOT))
+
+
+def limit_case(build):
+    """10,001 active founders, one more candidate than the 10,000 the program holds: a fatal error
+    before anything is asked, the earlier outputs as they were. Written only by a program that
+    reads the whole genea.dat (a program that takes its first 5000 records never gets there)."""
+    most = 10000
+    many = crlf([coded(n, 0, 0, 2018, 1, "M" if n % 2 else "F", tattoo(n)) for n in range(1, most + 2)])
+    inputs = {"genea.dat": many, "contribuciones.res": b"earlier\r\n"}
+    p, _ = run(build, inputs, b"")
+    if b"solo se leen los 5000 primeros" in p.stderr:
+        print("more_candidates_than_the_limit not written: this contribuciones reads only the first 5000 records")
+        return
+    message = ("Hay 10001 candidatos en genea.dat (5001 verracos y 5000 cerdas activos) y contribuciones calcula "
+               "como mucho 10000.")
+    case(build, "more_candidates_than_the_limit", inputs, b"", 16, screen_has=["Candidatos: 5001 verracos y 5000 cerdas"])
+    folder = os.path.join(ROOT, "more_candidates_than_the_limit")
+    assert message.encode("cp1252") in p.stderr, p.stderr
+    open(os.path.join(folder, "expected", "stderr_holds"), "wb").write(message.encode("cp1252") + b"\n")
 
 
 if __name__ == "__main__":

@@ -125,8 +125,10 @@ def main(build):
     # mean 0.0625; all four pairs (0.125 + 0 + 0.25 + 0) / 4 = 0.09375;
     # each sow her least related boar: 0.
     s = summary([2, 2, 2, 2, 0], [0.125, 0.0625, 0.09375, 0.0])
+    # The fxy rest on the four and their ancestors 1, 2 and 3: 7 animals.
     case(build, "every_active_animal", {"genea.dat": genea}, 0, screen_has=s,
-         res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   ")])
+         res_has=s + [mating_row(6, 4, 0.125, "     --    "), mating_row(7, 5, 0.0, "     +++   "),
+                      "Animales en que se basan los parentescos".ljust(45) + "%12d" % 7])
 
     # cubriciones.txt: A twice, B once, X at most 1, Y at most 2, Z (active
     # here) with 0, a blank line, and four lines that are not used: an unknown
@@ -272,6 +274,23 @@ def main(build):
 
     # Any argument: the usage, and no file is touched.
     case(build, "argument_shows_usage", {"genea.dat": genea}, 0, args=("--ayuda",))
+    limit_case(build)
+
+
+def limit_case(build):
+    """10,001 active founders, one more sow or boar than the 10,000 the plan holds: a fatal error
+    before the search, the earlier outputs as they were. Written only by a program that reads the
+    whole genea.dat (a program that takes its first 5000 records never gets there)."""
+    many = crlf([coded(n, 0, 0, 2018, "1", "F" if n % 2 else "M", tattoo(n)) for n in range(1, 10002)])
+    inputs = {"genea.dat": many, "cubriciones.res": b"earlier\r\n"}
+    p, _ = run(build, inputs)
+    if "solo se leen los 5000 primeros".encode("cp1252") in p.stderr:
+        print("more_animals_than_the_plan_holds not written: this cubriciones reads only the first 5000 records")
+        return
+    case(build, "more_animals_than_the_plan_holds", inputs, 16,
+         stderr_holds=["El plan tendría 10001 animales de genea.dat (5001 cerdas y 5000 verracos) y cubriciones "
+                       "planifica como mucho 10000. Nombre en cubriciones.txt solo las cerdas y los verracos de esta "
+                       "temporada, o dé de baja en genea.txt los que ya no están; no se escribe ningún fichero."])
 
 
 if __name__ == "__main__":

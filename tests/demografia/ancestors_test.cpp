@@ -29,7 +29,7 @@ void expect_chosen(const AncestorFigures& got, const std::vector<Expected>& want
   }
 }
 
-double fe_of(const Pedigree& p) {
+double fe_of(const kinship::AnimalTable& p) {
   return *founder_figures(compute_contributions(p, reference_population(p))).effective_founders;
 }
 
@@ -37,7 +37,7 @@ TEST(EffectiveAncestors, ABottleneckLeavesFaFarBelowFe) {
   // Eight founders, paired twice over into 13 and 14; the active animals 15
   // to 18 are all their offspring. The eight founders are equally
   // represented (fe = 8), but two ancestors explain every gene (fa = 2).
-  Pedigree p = pedigree_of({{0, 0, 0, 0},
+  kinship::AnimalTable p = pedigree_of({{0, 0, 0, 0},
                             {0, 0, 0, 0},
                             {0, 0, 0, 0},
                             {0, 0, 0, 0},
@@ -68,7 +68,7 @@ TEST(EffectiveAncestors, AnAncestorInTheReferencePopulationPassesOnOnlyItsOwnSta
   // offspring and is the largest; once chosen he passes on only his own
   // 1/4, so 1 and 2 keep 1/8 each, tied with the sows at 1/8: lowest rows
   // first. The p add up to 1 and fa = 64/14 exceeds fe = 256/62.
-  Pedigree p = pedigree_of(
+  kinship::AnimalTable p = pedigree_of(
       {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 4}, {3, 5}, {3, 6}});
   AncestorFigures f = effective_ancestors(p, reference_population(p));
   expect_chosen(f, {{{Kind::animal, 3}, 0.375, 0.375},
@@ -88,7 +88,7 @@ TEST(EffectiveAncestors, AnUnknownParentIsAPhantomThatCanBeChosen) {
   // dam of 2 receive 3/8 each (a tie: the real animal first); once 1 is
   // chosen, half of 2 comes from him and the dam of 2 (3/8) goes next, then
   // the dam of 3 (1/4); 2 itself is then explained whole.
-  Pedigree p = pedigree_of({{0, 0, 0, 0}, {1, 0}, {2, 0}});
+  kinship::AnimalTable p = pedigree_of({{0, 0, 0, 0}, {1, 0}, {2, 0}});
   AncestorFigures f = effective_ancestors(p, reference_population(p));
   expect_chosen(f, {{{Kind::animal, 1}, 0.375, 0.375},
                     {{Kind::unknown_dam, 2}, 0.375, 0.375},
@@ -98,7 +98,7 @@ TEST(EffectiveAncestors, AnUnknownParentIsAPhantomThatCanBeChosen) {
 }
 
 TEST(EffectiveAncestors, NothingToChooseLeavesFaUndefined) {
-  AncestorFigures f = effective_ancestors(Pedigree(), {});
+  AncestorFigures f = effective_ancestors(kinship::AnimalTable(), {});
   EXPECT_TRUE(f.chosen.empty());
   EXPECT_FALSE(f.effective_number);
   EXPECT_FALSE(f.explaining_half);
@@ -106,7 +106,7 @@ TEST(EffectiveAncestors, NothingToChooseLeavesFaUndefined) {
 
 TEST(EffectiveAncestors, RealPedigreesChooseContributionsThatAddUpToOne) {
   for (const char* file : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
-    Pedigree p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
+    kinship::AnimalTable p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
     AncestorFigures f = effective_ancestors(p, reference_population(p));
     ASSERT_FALSE(f.chosen.empty()) << file;
     EXPECT_NEAR(f.chosen.back().cumulated, 1.0, 1e-9) << file;

@@ -11,7 +11,7 @@ namespace {
 
 using testing::pedigree_of;
 
-CoancestryIncrease of(const Pedigree& p) {
+CoancestryIncrease of(const kinship::AnimalTable& p) {
   return coancestry_increase(p, reference_population(p), testing::inbreeding_of(p), count_generations(p));
 }
 
@@ -53,7 +53,7 @@ TEST(CoancestryIncrease, WorkedSmallHerds) {
 
 TEST(CoancestryIncrease, RealPedigreesAgreeWithTheTabularMatrix) {
   for (const char* file : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
-    Pedigree p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
+    kinship::AnimalTable p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
     const std::vector<int> reference = reference_population(p);
     const std::vector<Generations> t = count_generations(p);
     auto a = testing::tabular_relationships(p);

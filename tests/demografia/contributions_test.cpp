@@ -27,7 +27,7 @@ double coancestry_from(const std::vector<std::vector<double>>& a, const std::vec
 
 TEST(Contributions, OneUnknownParentPassesItsHalfToAFounderOfItsOwn) {
   // 1, 2 founders; 3 = 1 x unknown; 4 = 3 x 2, the only animal of R.
-  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {1, 0}, {3, 2}});
+  kinship::AnimalTable p = pedigree_of({{0, 0}, {0, 0}, {1, 0}, {3, 2}});
   Contributions c = compute_contributions(p, {4});
   EXPECT_EQ(c.weight[4], 1.0);
   EXPECT_EQ(c.weight[3], 0.5);
@@ -42,7 +42,7 @@ TEST(Contributions, OneUnknownParentPassesItsHalfToAFounderOfItsOwn) {
 
 TEST(Contributions, FoundersOutsideTheAncestryOfRDoNotCount) {
   // R = {3, 4}: 3 = 1 x 2, 4 a founder of its own; founder 5 has no offspring in R.
-  Pedigree p = pedigree_of({{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {0, 0}, {0, 0, 0, 0}});
+  kinship::AnimalTable p = pedigree_of({{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2}, {0, 0}, {0, 0, 0, 0}});
   std::vector<int> reference = reference_population(p);
   ASSERT_EQ(reference, (std::vector<int>{3, 4}));
   Contributions c = compute_contributions(p, reference);
@@ -53,7 +53,7 @@ TEST(Contributions, FoundersOutsideTheAncestryOfRDoNotCount) {
 }
 
 TEST(Contributions, EmptyReferenceHasNoFigures) {
-  Pedigree p;
+  kinship::AnimalTable p;
   Contributions c = compute_contributions(p, {});
   EXPECT_EQ(founder_figures(c).founders, 0);
   EXPECT_FALSE(founder_figures(c).effective_founders);
@@ -61,7 +61,7 @@ TEST(Contributions, EmptyReferenceHasNoFigures) {
 }
 
 TEST(MeanCoancestry, MatchesThePublishedMatrixOfMrodeTable21) {
-  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 0}, {4, 3}, {5, 2}});
+  kinship::AnimalTable p = pedigree_of({{0, 0}, {0, 0}, {1, 2}, {1, 0}, {4, 3}, {5, 2}});
   // Mrode, Table 2.1: the relationship matrix as published.
   const std::vector<std::vector<double>> a = {
       {},
@@ -81,7 +81,7 @@ TEST(MeanCoancestry, MatchesThePublishedMatrixOfMrodeTable21) {
 }
 
 TEST(MeanCoancestry, MatchesThePublishedFullSibExample) {
-  Pedigree p = pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 6}});
+  kinship::AnimalTable p = pedigree_of({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}, {5, 6}});
   // The 8-animal full-sib teaching example: its published matrix.
   const std::vector<std::vector<double>> a = {
       {},
@@ -103,7 +103,7 @@ TEST(MeanCoancestry, MatchesThePublishedFullSibExample) {
 
 TEST(MeanCoancestry, AgreesWithTheTabularMatrixOnRealPedigrees) {
   for (const char* file : {"real_cuvier_gazelle_948.csv", "real_hinterwald_cattle_1179.csv"}) {
-    Pedigree p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
+    kinship::AnimalTable p = testing::read_csv_pedigree(file, file[5] == 'c' ? 2010 : 1990);
     std::vector<int> reference = reference_population(p);
     ASSERT_LT(reference.size(), static_cast<std::size_t>(p.animal_count())) << file;
     Contributions c = compute_contributions(p, reference);

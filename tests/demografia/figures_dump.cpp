@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "demografia/ancestors.h"
 #include "demografia/coancestry_increase.h"
 #include "demografia/generations.h"
+#include "demografia/reference_population.h"
+#include "kinship/animal_table.h"
 #include "kinship/inbreeding.h"
+#include "pedigree/coded_pedigree_file.h"
 
 namespace {
 
@@ -24,9 +29,20 @@ void print(const char* name, std::optional<double> value) {
 
 int main() {
   using namespace demografia;
-  Pedigree pedigree;
+  std::vector<pedigree::CodedPedigreeRecord> rows(1);
   int sire = 0, dam = 0, status = 0;
-  while (std::cin >> sire >> dam >> status) pedigree.add(Animal{sire, dam, 0, status, 'M'});
+  while (std::cin >> sire >> dam >> status) {
+    pedigree::CodedPedigreeRecord record;
+    record.code = static_cast<int>(rows.size());
+    record.sire = sire;
+    record.dam = dam;
+    record.status = status;
+    record.sex = 'M';
+    record.tattoo = std::string(11, ' ');
+    rows.push_back(record);
+  }
+  kinship::AnimalTable pedigree(std::move(rows));
+  pedigree.take_later_parents_as_unknown();
   const std::vector<int> reference = reference_population(pedigree);
   const AncestorFigures ancestors = effective_ancestors(pedigree, reference);
   print("fa", ancestors.effective_number);
@@ -38,7 +54,7 @@ int main() {
     std::printf("chosen %s %d %.17g %.17g %.17g\n", kind, c.ancestor.row, c.raw, c.marginal, c.cumulated);
   }
   const CoancestryIncrease c =
-      coancestry_increase(pedigree, reference, kinship::meuwissen_luo(parents_of(pedigree)), count_generations(pedigree));
+      coancestry_increase(pedigree, reference, kinship::meuwissen_luo(pedigree), count_generations(pedigree));
   print("dc", c.mean_increase);
   print("nec", c.effective_size);
   return 0;

@@ -10,7 +10,7 @@ namespace {
 using testing::pedigree_of;
 
 TEST(GenerationInterval, AgesGoToThePathwayOfTheParentSlotAndTheSexOfTheOffspring) {
-  Pedigree p = pedigree_of({
+  kinship::AnimalTable p = pedigree_of({
       {0, 0, 2000, 0, 'M'},  // 1 boar, not active
       {0, 0, 2001, 0, 'F'},  // 2 sow, not active
       {1, 2, 2003, 1, 'M'},  // 3 son: sire 3 years, dam 2

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "demografia/pedigree.h"
+#include "demografia/reference_population.h"
+#include "kinship/animal_table.h"
 #include "kinship/inbreeding.h"
+#include "pedigree/coded_pedigree_file.h"
 #include "tests/support/dense_relationships.h"
 
 namespace demografia::testing {
@@ -30,17 +32,29 @@ inline std::string tattoo_of(int row) {
   return tattoo;
 }
 
-inline Pedigree pedigree_of(const std::vector<Entry>& entries) {
-  Pedigree pedigree;
+// The table of the entries, row r coded r, as the program holds it: a
+// parent not on an earlier row is taken as unknown.
+inline kinship::AnimalTable pedigree_of(const std::vector<Entry>& entries) {
+  std::vector<pedigree::CodedPedigreeRecord> rows(1);
   for (const Entry& e : entries) {
-    pedigree.add(Animal{e.sire, e.dam, e.year, e.status, e.sex, tattoo_of(pedigree.animal_count() + 1)});
+    pedigree::CodedPedigreeRecord record;
+    record.code = static_cast<int>(rows.size());
+    record.sire = e.sire;
+    record.dam = e.dam;
+    record.birth_year = e.year;
+    record.status = e.status;
+    record.sex = e.sex;
+    record.tattoo = tattoo_of(record.code);
+    rows.push_back(record);
   }
-  return pedigree;
+  kinship::AnimalTable table(std::move(rows));
+  table.take_later_parents_as_unknown();
+  return table;
 }
 
 // id,sire,dam,year,sex,... ; the animals born in `active_from` or later are
 // active (status 1), the others not.
-inline Pedigree read_csv_pedigree(const std::string& file, int active_from) {
+inline kinship::AnimalTable read_csv_pedigree(const std::string& file, int active_from) {
   std::ifstream in(std::string(DEMOGRAFIA_TEST_DATA) + "/" + file);
   std::string line;
   std::getline(in, line);  // header
@@ -66,11 +80,11 @@ inline Pedigree read_csv_pedigree(const std::string& file, int active_from) {
 
 // The tabular matrix in double (tests/support/dense_relationships.h): an
 // independent check of the factored computations.
-inline std::vector<std::vector<double>> tabular_relationships(const Pedigree& p) {
-  return herd::testing::dense_relationships(parents_of(p));
+inline std::vector<std::vector<double>> tabular_relationships(const kinship::AnimalTable& p) {
+  return herd::testing::dense_relationships(kinship::parents_of(p));
 }
 
 // F and D as the program computes them.
-inline kinship::Inbreeding inbreeding_of(const Pedigree& p) { return kinship::meuwissen_luo(parents_of(p)); }
+inline kinship::Inbreeding inbreeding_of(const kinship::AnimalTable& p) { return kinship::meuwissen_luo(p); }
 
 }  // namespace demografia::testing

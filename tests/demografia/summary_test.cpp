@@ -13,7 +13,7 @@ using testing::pedigree_of;
 
 // A small herd over seven years: three founders, a boar of unknown sire,
 // a half-sib, a cousin and a full-sib mating. Active: 4, 6, 8 to 12.
-Pedigree small_herd() {
+kinship::AnimalTable small_herd() {
   return pedigree_of({
       {0, 0, 2015, 0, 'M'},    // 1
       {0, 0, 2015, 0, 'F'},    // 2
@@ -65,7 +65,7 @@ TEST(Summary, SmallHerdWorkedOutByHand) {
 }
 
 TEST(Summary, EmptyPedigreeLeavesEveryMeanUndefined) {
-  DemographicSummary s = summarize(Pedigree());
+  DemographicSummary s = summarize(kinship::AnimalTable());
   EXPECT_EQ(s.animals, 0);
   EXPECT_EQ(s.reference_animals, 0);
   for (const auto& figure : {s.maximum_generations, s.complete_generations, s.equivalent_generations, s.mean_inbreeding,

@@ -7,7 +7,7 @@
 
 #include "evaluacion/basis_choice.h"
 #include "tests/evaluation_engine/dense_reference.h"
-#include "tests/evaluation_engine/test_herd.h"
+#include "tests/support/evaluation_herd.h"
 
 namespace {
 

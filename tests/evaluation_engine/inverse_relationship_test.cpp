@@ -9,7 +9,7 @@
 
 #include "kinship/inbreeding.h"
 #include "tests/evaluation_engine/dense_reference.h"
-#include "tests/evaluation_engine/test_herd.h"
+#include "tests/support/evaluation_herd.h"
 
 namespace {
 

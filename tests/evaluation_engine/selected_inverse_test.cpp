@@ -14,7 +14,7 @@ Eigen::SparseMatrix<double> drawn_matrix(std::uint32_t seed, int size, int per_c
   std::mt19937 engine(seed);
   std::vector<Eigen::Triplet<double>> entries;
   for (int j = 0; j < size; ++j) {
-    entries.emplace_back(j, j, 0.5 + size * 0.1);
+    entries.emplace_back(j, j, 0.5 + per_column * 0.6);
     for (int t = 0; t < per_column; ++t) {
       const int i = static_cast<int>(engine() % static_cast<std::uint32_t>(size));
       const double value = static_cast<double>(engine() % 1000) / 1000.0 - 0.5;
@@ -27,9 +27,19 @@ Eigen::SparseMatrix<double> drawn_matrix(std::uint32_t seed, int size, int per_c
   return lower;
 }
 
+struct Drawn {
+  std::uint32_t seed;
+  int size;
+  int per_column;
+};
+
+// Sparse ones, one whose factor ends in a full block of columns (worked as a
+// dense matrix), and a full one.
 TEST(SelectedInverse, MatchesTheDenseInverseWhereTheMatrixHasElements) {
-  for (const std::uint32_t seed : {1u, 2u, 3u}) {
-    const Eigen::SparseMatrix<double> lower = drawn_matrix(seed, 80, 3);
+  for (const Drawn c : {Drawn{1, 80, 3}, Drawn{2, 80, 2}, Drawn{3, 300, 4}, Drawn{4, 100, 100}}) {
+    SCOPED_TRACE(c.size);
+    const int size = c.size;
+    const Eigen::SparseMatrix<double> lower = drawn_matrix(c.seed, size, c.per_column);
     evaluacion::ExactFactor factor;
     factor.analyse(lower);
     ASSERT_TRUE(factor.factor(lower));
@@ -45,10 +55,48 @@ TEST(SelectedInverse, MatchesTheDenseInverseWhereTheMatrixHasElements) {
         ++checked;
       }
     }
-    EXPECT_GT(checked, 200);
+    EXPECT_GT(checked, 2 * size);
     EXPECT_NEAR(factor.log_determinant(), std::log(full.determinant()), 1e-9);
-    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(80, -1.0, 2.0);
+    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(size, -1.0, 2.0);
     EXPECT_LT((full * factor.solve(b) - b).cwiseAbs().maxCoeff(), 1e-12);
+  }
+}
+
+// Two full blocks of 1100 rows, linked by a few elements: the first block's
+// columns are long but not in the factor's full last block, so they are
+// worked in pieces by threads, with the same figures as by one.
+TEST(SelectedInverse, LongColumnsAreTheSameWithAnyNumberOfThreads) {
+  const int size = 2200;
+  std::vector<Eigen::Triplet<double>> entries;
+  for (int block = 0; block < 2; ++block) {
+    for (int j = block * 1100; j < (block + 1) * 1100; ++j) {
+      entries.emplace_back(j, j, 1100.0);
+      for (int i = j + 1; i < (block + 1) * 1100; ++i) entries.emplace_back(i, j, 0.5 / (1 + (i + j) % 7));
+    }
+  }
+  for (int x = 0; x < 5; ++x) entries.emplace_back(1100 + 7 * x, 13 * x, 0.25);
+  Eigen::SparseMatrix<double> lower(size, size);
+  lower.setFromTriplets(entries.begin(), entries.end());
+  const Eigen::SparseMatrix<double> symmetric = lower.selfadjointView<Eigen::Lower>();
+  const Eigen::MatrixXd inverse = Eigen::MatrixXd(symmetric).inverse();
+  std::vector<double> first;
+  for (const int threads : {1, 3, 8}) {
+    SCOPED_TRACE(threads);
+    evaluacion::ExactFactor factor;
+    factor.set_threads(threads);
+    factor.analyse(lower);
+    ASSERT_TRUE(factor.factor(lower));
+    factor.select_inverse();
+    std::vector<double> elements;
+    for (int j = 0; j < size; j += 37) {
+      for (int i = j; i < size; i += 53) {
+        if (i >= 1100 && j < 1100) continue;  // off the pattern but for the links
+        elements.push_back(factor.inverse(i, j));
+        EXPECT_NEAR(elements.back(), inverse(i, j), 1e-15);
+      }
+    }
+    if (first.empty()) first = elements;
+    EXPECT_EQ(elements, first);
   }
 }
 

@@ -121,11 +121,38 @@ TEST_F(AnimalTableLoad, ParentsAfterTheirOffspringAreNamedOnce) {
             "desconocidos\n"_cp);
 }
 
+// The demographic figures take such parents as unknown everywhere: the
+// table then holds only parents on earlier rows. A parent on the animal's own
+// row counts as later.
+TEST_F(AnimalTableLoad, LaterParentsTakenAsUnknownLeaveTheEarlierOnes) {
+  write_file(record(1, 0, 0, '1', 'M', "ES000000001") + record(2, 1, 3, '1', 'F', "ES000000002") +
+             record(3, 3, 3, '1', 'F', "ES000000003") + record(4, 1, 2, '1', 'F', "ES000000004"));
+  AnimalTable table = load();
+  EXPECT_EQ(table.take_later_parents_as_unknown(), 3);
+  EXPECT_EQ(table[2].sire, 1);
+  EXPECT_EQ(table[2].dam, 0);
+  EXPECT_TRUE(table[2].one_parent_unknown());
+  EXPECT_TRUE(table[3].both_parents_unknown());
+  EXPECT_EQ(table[4].sire, 1);
+  EXPECT_EQ(table[4].dam, 2);
+  EXPECT_EQ(parents_after_offspring(table), 0);
+  EXPECT_EQ(table.take_later_parents_as_unknown(), 0);
+}
+
 TEST_F(AnimalTableLoad, ParentsBeforeTheirOffspringGiveNoNotice) {
   write_file(record(1, 0, 0, '1', 'M', "ES000000001") + record(2, 0, 0, '1', 'F', "ES000000002") +
              record(3, 1, 2, '1', 'F', "ES000000003"));
   AnimalTable table = load();
   EXPECT_EQ(parents_after_offspring(table), 0);
+  EXPECT_EQ(errors_.str(), "");
+}
+
+// Two records with one code: a parent code names the last of them.
+TEST_F(AnimalTableLoad, OfTwoRecordsWithTheSameCodeTheLastIsTaken) {
+  write_file(record(1, 0, 0, '1', 'M', "ES000000001") + record(1, 0, 0, '1', 'M', "ES000000002") +
+             record(2, 1, 0, '1', 'F', "ES000000003"));
+  AnimalTable table = load();
+  EXPECT_EQ(table[3].sire, 2);
   EXPECT_EQ(errors_.str(), "");
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "tests/kinship/closed_form_pedigrees.h"
 #include "tests/kinship/table_builder.h"
 #include "tests/support/dense_relationships.h"
 
@@ -95,6 +97,22 @@ TEST_P(EachWay, ABoarWithManyLittersAgreesWithTheTabularMethod) {
   }
   EXPECT_EQ(result.coefficient[8], 0.25);
   EXPECT_EQ(result.coefficient[11], 0.375);  // 1 x (1 x (1 x 3))
+}
+
+TEST_P(EachWay, ClosedFormsOfASelfingLineAndAFullSibChain) {
+  Inbreeding selfing = compute(parents_of(testing::selfing_line(60)));
+  // F(k) = 1 - 2^-(k-1): exact until a(k,k) = 1 + F(k), between 1 and 2,
+  // holds it no longer (one step of 2^-52 there).
+  for (int k = 1; k <= 60; ++k) {
+    EXPECT_NEAR(selfing.coefficient[k], 1.0 - std::ldexp(1.0, 1 - k), std::ldexp(1.0, -52)) << "animal " << k;
+  }
+  const int generations = 25;
+  Inbreeding chain = compute(parents_of(testing::full_sib_chain(generations)));
+  const std::vector<double> f = testing::full_sib_inbreeding(generations);
+  for (int g = 1; g <= generations; ++g) {
+    EXPECT_DOUBLE_EQ(chain.coefficient[2 * g + 1], f[g]) << "generation " << g;
+    EXPECT_DOUBLE_EQ(chain.coefficient[2 * g + 2], f[g]) << "generation " << g;
+  }
 }
 
 TEST_P(EachWay, RealPedigreesAgreeWithTheTabularMethod) {
