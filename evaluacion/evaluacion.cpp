@@ -69,7 +69,8 @@ void run(herd::Console& console) {
                       static_cast<std::int32_t>(records.groups.size()),
                       static_cast<std::int32_t>(records.parity_classes.size())};
   const EvaluationResult result = evaluate(data, given);
-  const Evaluation evaluation = summarize(book, records, result, genea_present);
+  Evaluation evaluation = summarize(book, records, result, genea_present);
+  evaluation.reml_asked = !given.has_value();
 
   herd::ReportSink report(report_file, console);
   report.write(heading_lines(evaluation));

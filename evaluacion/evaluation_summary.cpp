@@ -9,7 +9,7 @@ bool is_active(const Animal& animal) { return animal.status == '1'; }
 
 Evaluation summarize(const HerdBook& book, const EvaluationRecords& records, const EvaluationResult& result,
                      bool genea_present) {
-  Evaluation evaluation{book, records, result, genea_present, {}, {}, {}, {}};
+  Evaluation evaluation{book, records, result, genea_present, false, {}, {}, {}, {}};
   const std::size_t rows = book.animals().size();
   evaluation.crotal.assign(rows, std::string());
   evaluation.own_records.assign(rows, 0);

@@ -25,6 +25,7 @@ struct Evaluation {
   const EvaluationRecords& records;
   const EvaluationResult& result;
   bool genea_present = true;
+  bool reml_asked = false;  // Intro at the heritability question
   // Per row: the sow's crotal (blanks for an animal without records), her
   // records, the daughters with records, her permanent environment's sow (-1).
   std::vector<std::string> crotal;

@@ -72,9 +72,12 @@ void add_variances(herd::Lines& page, const Evaluation& evaluation) {
   const double p = v.additive + v.permanent + v.residual;
   auto share = [&](double part) { return with_comma(p > 0 ? part / p : 0.0, 3); };
   page.push_back("<h2>Las varianzas</h2>");
-  page.push_back(evaluation.result.estimated
-                     ? "<p>Estimadas con los propios datos por REML (máxima verosimilitud restringida).</p>"
-                     : "<p>Dadas al empezar: la heredabilidad y la proporción del ambiente permanente tecleadas.</p>");
+  page.push_back(
+      evaluation.result.estimated
+          ? "<p>Estimadas con los propios datos por REML (máxima verosimilitud restringida).</p>"
+      : evaluation.reml_asked
+          ? "<p>Los registros no dan para estimarlas por REML: no varían tras descontar los efectos fijos.</p>"
+          : "<p>Dadas al empezar: la heredabilidad y la proporción del ambiente permanente tecleadas.</p>");
   page.push_back(
       "<table><tr><th>Parte de la variación</th><th class=\"cifra\">Varianza</th>"
       "<th class=\"cifra\">Proporción</th></tr>");

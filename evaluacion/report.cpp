@@ -64,7 +64,10 @@ herd::Lines heading_lines(const Evaluation& evaluation) {
       " EVALUACIÓN GENÉTICA DE LA RAZA: LECHONES DESTETADOS POR PARTO"_cp,
       " Modelo animal de repetibilidad (BLUP con toda la genealogía); valores genéticos (VG) en lechones"_cp,
       evaluation.result.estimated ? std::string(" Varianzas estimadas por REML (máxima verosimilitud restringida)"_cp)
-                                  : std::string(" Varianzas dadas: heredabilidad y ambiente permanente tecleados"),
+      : evaluation.reml_asked
+          ? std::string(
+                " Sin REML: los registros no dan para estimar varianzas (sin variación tras los efectos fijos)"_cp)
+          : std::string(" Varianzas dadas: heredabilidad y ambiente permanente tecleados"),
   };
   if (!evaluation.genea_present) {
     lines.push_back(" Sin genea.txt: ninguna cerda tiene padres conocidos; no se usan parentescos.");
@@ -97,7 +100,9 @@ herd::Lines variance_lines(const Evaluation& evaluation) {
   const double phenotypic = v.additive + v.permanent + v.residual;
   auto ratio = [&](double part) { return phenotypic > 0 ? part / phenotypic : 0.0; };
   herd::Lines lines = {
-      result.estimated ? " VARIANZAS (REML)" : " VARIANZAS (dadas)",
+      result.estimated        ? " VARIANZAS (REML)"
+      : evaluation.reml_asked ? " VARIANZAS (sin REML)"
+                              : " VARIANZAS (dadas)",
       variance_line("Varianza genética aditiva"_cp, v.additive, error_of(result, &Variances::additive)),
       variance_line("Varianza del ambiente permanente", v.permanent, error_of(result, &Variances::permanent)),
       variance_line("Varianza residual", v.residual, error_of(result, &Variances::residual)),

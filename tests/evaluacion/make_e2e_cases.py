@@ -257,6 +257,9 @@ def main(build):
          screen_has=(">> Escriba la heredabilidad", ">> Escriba la proporción"))
     case(build, "reml_on_a_generated_herd", generated_herd(build), b"\n\n", 0,
          screen_has=("Varianza residual",), check=converged)
+    flat = [r[:3] + (1000,) + r[4:] for r in PARTOS]
+    case(build, "reml_on_records_that_do_not_vary", {"genea.txt": genea, "partos.txt": crlf(partos(flat))}, b"\n\n", 0,
+         check=lambda f: ("Sin REML" in f["evaluacion.res"].decode("cp1252")) or sys.exit("no note"))
     case(build, "without_genea", {"partos.txt": full}, b"0,3\n0,1\n\n", 0,
          stderr_has=("Aviso: no hay genea.txt",))
     old = {"evaluacion.res": b"anterior\r\n", "evaluacion.csv": b"anterior\r\n"}
