@@ -59,16 +59,21 @@ std::optional<double> error_of(const EvaluationResult& result, double Variances:
 
 }  // namespace
 
+// How the variances were had.
+std::string variances_origin(const Evaluation& evaluation) {
+  if (evaluation.result.estimated) return " Varianzas estimadas por REML (máxima verosimilitud restringida)"_cp;
+  if (evaluation.reml_asked) {
+    return " Sin REML: los registros no dan para estimar varianzas (sin variación tras los efectos fijos)"_cp;
+  }
+  return " Varianzas dadas: heredabilidad y ambiente permanente tecleados";
+}
+
 herd::Lines heading_lines(const Evaluation& evaluation) {
-  herd::Lines lines = {
-      " EVALUACIÓN GENÉTICA DE LA RAZA: LECHONES DESTETADOS POR PARTO"_cp,
-      " Modelo animal de repetibilidad (BLUP con toda la genealogía); valores genéticos (VG) en lechones"_cp,
-      evaluation.result.estimated ? std::string(" Varianzas estimadas por REML (máxima verosimilitud restringida)"_cp)
-      : evaluation.reml_asked
-          ? std::string(
-                " Sin REML: los registros no dan para estimar varianzas (sin variación tras los efectos fijos)"_cp)
-          : std::string(" Varianzas dadas: heredabilidad y ambiente permanente tecleados"),
-  };
+  herd::Lines lines;
+  lines.emplace_back(" EVALUACIÓN GENÉTICA DE LA RAZA: LECHONES DESTETADOS POR PARTO"_cp);
+  lines.emplace_back(
+      " Modelo animal de repetibilidad (BLUP con toda la genealogía); valores genéticos (VG) en lechones"_cp);
+  lines.push_back(variances_origin(evaluation));
   if (!evaluation.genea_present) {
     lines.push_back(" Sin genea.txt: ninguna cerda tiene padres conocidos; no se usan parentescos.");
   }
@@ -125,10 +130,9 @@ herd::Lines variance_lines(const Evaluation& evaluation) {
 }
 
 herd::Lines ranking_lines(const Evaluation& evaluation, char sex) {
-  herd::Lines lines = {
-      sex == 'M' ? " VERRACOS ACTIVOS POR VALOR GENÉTICO"_cp : " CERDAS ACTIVAS POR VALOR GENÉTICO"_cp,
-      "  Orden  Tatuaje      Crotal                 VG  Precisión  Partos  Hijas con partos"_cp,
-  };
+  herd::Lines lines;
+  lines.emplace_back(sex == 'M' ? " VERRACOS ACTIVOS POR VALOR GENÉTICO"_cp : " CERDAS ACTIVAS POR VALOR GENÉTICO"_cp);
+  lines.emplace_back("  Orden  Tatuaje      Crotal                 VG  Precisión  Partos  Hijas con partos"_cp);
   const EvaluationResult& result = evaluation.result;
   std::int64_t place = 0;
   for (std::int32_t row : ranked(evaluation, sex)) {
@@ -150,10 +154,9 @@ herd::Lines ranking_lines(const Evaluation& evaluation, char sex) {
 }
 
 herd::Lines trend_lines(const Evaluation& evaluation) {
-  herd::Lines lines = {
-      " TENDENCIA GENÉTICA: VG MEDIO POR AÑO DE NACIMIENTO"_cp,
-      "    Año  Animales  VG medio  Precisión media"_cp,
-  };
+  herd::Lines lines;  // (each line pushed: a braced list of _cp texts is more than clang 14 compiles)
+  lines.emplace_back(" TENDENCIA GENÉTICA: VG MEDIO POR AÑO DE NACIMIENTO"_cp);
+  lines.emplace_back("    Año  Animales  VG medio  Precisión media"_cp);
   std::vector<YearMean> trend = genetic_trend(evaluation);
   for (const YearMean& year : trend) {
     std::string line;
