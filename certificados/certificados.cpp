@@ -10,6 +10,7 @@
 #include "certificados/certificate_page.h"
 #include "certificados/certificate_sheet.h"
 #include "certificados/chosen_animals.h"
+#include "certificados/evaluation_on_certificates.h"
 #include "certificados/issue_date.h"
 #include "certificados/page_parts.h"
 #include "certificados/run_report.h"
@@ -58,18 +59,31 @@ std::string written_line(const std::vector<PagePart>& parts) {
 
 // The certificates' pages: certificados.html alone, or as the index of the
 // numbered parts, whose files are given back to be replaced with the others.
+// One part's page, with the animals' evaluation when evaluacion.csv is there.
+std::vector<std::string> part_page(const PageSources& sources, const std::vector<int>& rows, const PagePart& part,
+                                   const evaluation_sheet::EvaluationSheet* evaluation) {
+  std::vector<std::string> lines = certificate_page(sources, rows, part);
+  if (evaluation != nullptr) {
+    const std::vector<int> part_rows(rows.begin() + static_cast<std::ptrdiff_t>(part.first),
+                                     rows.begin() + static_cast<std::ptrdiff_t>(part.end));
+    add_evaluation_to_page(lines, *evaluation, sources.table, part_rows);
+  }
+  return lines;
+}
+
 std::vector<std::unique_ptr<herd::OutputFile>> write_pages(const PageSources& sources, const std::vector<int>& rows,
                                                            const std::vector<PagePart>& parts,
+                                                           const evaluation_sheet::EvaluationSheet* evaluation,
                                                            herd::OutputFile& page_file, herd::Console& console) {
   std::vector<std::unique_ptr<herd::OutputFile>> part_files;
   if (parts.size() == 1) {
-    herd::ReportSink(page_file, console).write(certificate_page(sources, rows, parts.front()));
+    herd::ReportSink(page_file, console).write(part_page(sources, rows, parts.front(), evaluation));
     return part_files;
   }
   herd::ReportSink(page_file, console).write(index_page(sources, parts, rows.size()));
   for (const PagePart& part : parts) {
     part_files.push_back(std::make_unique<herd::OutputFile>(part.file_name, herd::OutputFile::Mode::replace_at_end));
-    herd::ReportSink(*part_files.back(), console).write(certificate_page(sources, rows, part));
+    herd::ReportSink(*part_files.back(), console).write(part_page(sources, rows, part, evaluation));
   }
   return part_files;
 }
@@ -90,6 +104,7 @@ void run(herd::Console& console) {
   const kinship::AnimalTable table = kinship::load_animal_table(genea, console);
   std::optional<herd::InputFile> sorted = herd::optional_input(kSortedListName);
   std::optional<herd::InputFile> list = herd::optional_input(kListName);
+  const std::optional<evaluation_sheet::EvaluationSheet> evaluation = evaluation_sheet::read_evaluation_sheet();
   herd::OutputFile page_file("certificados.html", herd::OutputFile::Mode::replace_at_end);
   herd::OutputFile sheet_file("certificados.csv", herd::OutputFile::Mode::replace_at_end);
   console.line(herd::FreeLine().text("Número de animales = "_cp).integer(table.animal_count()));
@@ -109,9 +124,11 @@ void run(herd::Console& console) {
   const PageSources sources{table, dates, inbreeding, issue_date_today(), sorted.has_value()};
   const std::vector<PagePart> parts = page_parts(chosen.rows.size());
   const std::vector<std::unique_ptr<herd::OutputFile>> part_files =
-      write_pages(sources, chosen.rows, parts, page_file, console);
+      write_pages(sources, chosen.rows, parts, evaluation ? &*evaluation : nullptr, page_file, console);
+  std::vector<std::string> sheet_lines = certificate_sheet(table, dates, inbreeding, chosen.rows);
+  if (evaluation) add_evaluation_to_sheet(sheet_lines, *evaluation, table, chosen.rows);
   herd::ReportSink sheet(sheet_file, console);
-  sheet.write(certificate_sheet(table, dates, inbreeding, chosen.rows));
+  sheet.write(sheet_lines);
 
   const std::string count_line = certificates_count(chosen);
   const std::string written = written_line(parts);

@@ -17,6 +17,7 @@
 #include "common/report_sink.h"
 #include "contribuciones/candidates.h"
 #include "contribuciones/contribution_report.h"
+#include "contribuciones/evaluation_merits.h"
 #include "contribuciones/season_contributions.h"
 #include "contribuciones/season_dialogue.h"
 #include "kinship/animal_table.h"
@@ -86,6 +87,10 @@ void run(herd::Console& console) {
 
   Candidates candidates = list ? listed_candidates(table, *list, console) : all_candidates(table);
   for (const UnusedLine& unused : candidates.unused) console.line(lists::unused_notice(kListFileName, unused));
+  const std::optional<EvaluationMerits> ebvs = take_evaluation_merits(candidates, table);
+  if (ebvs) {
+    for (const std::string& line : evaluation_merit_lines(*ebvs)) console.line(line);
+  }
   const auto boars = static_cast<long long>(candidates.boars.size());
   const auto sows = static_cast<long long>(candidates.sows.size());
   console.line(herd::FreeLine().text("Candidatos:").integer(boars).text("verracos y").integer(sows).text("cerdas"));
@@ -107,6 +112,7 @@ void run(herd::Console& console) {
 
   const SeasonContributions season = plan_contributions(std::move(candidates), table, choice);
 
+  if (ebvs) write_all(report, console, evaluation_merit_lines(*ebvs));
   write_all(report, console, report_lines(season, table));
   write_all(spreadsheet, console, csv_lines(season, table));
   std::vector<herd::OutputFile*> outputs = {&report, &spreadsheet};

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/console.h"
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 #include "common/fatal_error.h"
 #include "fuzz/fuzz_check.h"
 #include "common/input_file.h"
@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   herd::Console console(keyboard, screen, errors);
   try {
     herd::InputFile file("partos.txt");
-    for (const prolificidad::FarrowingRecord& record : prolificidad::read_farrowings(file, console)) {
-      herd_fuzz::check(record.crotal.size() == 15 && record.tatuaje.size() == 15 && record.macho.size() == 15 &&
-                           record.reservado.size() == 15,
+    for (const farrowings::FarrowingRecord& record : farrowings::read_farrowings(file, console, "prolificidad")) {
+      herd_fuzz::check(record.crotal.size() == 15 && record.tatuaje.size() == 15 && record.macho.size() == 15,
                        "identifier not 15 characters");
     }
   } catch (const herd::FatalError&) {

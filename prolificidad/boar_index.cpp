@@ -22,7 +22,7 @@ SireNumbers number_sires(const std::vector<Boar>& boars) {
 }
 
 // Both identifiers have 15 characters, so the pair is one text without ambiguity.
-std::string daughter_key(const FarrowingRecord& record) { return record.macho + record.tatuaje; }
+std::string daughter_key(const farrowings::FarrowingRecord& record) { return record.macho + record.tatuaje; }
 
 }  // namespace
 
@@ -35,11 +35,11 @@ std::int32_t whole_part(double value) {
   return static_cast<std::int32_t>(value);
 }
 
-std::vector<Boar> collect_sires(const std::vector<FarrowingRecord>& records) {
+std::vector<Boar> collect_sires(const std::vector<farrowings::FarrowingRecord>& records) {
   std::vector<Boar> boars;
   std::unordered_set<std::string_view> seen;
-  for (const FarrowingRecord& record : records) {
-    if (is_unknown_sire(record.macho)) continue;
+  for (const farrowings::FarrowingRecord& record : records) {
+    if (farrowings::is_unknown_sire(record.macho)) continue;
     if (!seen.insert(record.macho).second) continue;
     boars.emplace_back();
     boars.back().macho = record.macho;
@@ -47,10 +47,10 @@ std::vector<Boar> collect_sires(const std::vector<FarrowingRecord>& records) {
   return boars;
 }
 
-BoarPopulation evaluate_daughters(std::vector<Boar>& boars, const std::vector<FarrowingRecord>& records) {
+BoarPopulation evaluate_daughters(std::vector<Boar>& boars, const std::vector<farrowings::FarrowingRecord>& records) {
   SireNumbers numbers = number_sires(boars);
   std::unordered_set<std::string> daughters;
-  for (const FarrowingRecord& record : records) {
+  for (const farrowings::FarrowingRecord& record : records) {
     auto sire = numbers.find(record.macho);
     if (sire == numbers.end()) continue;
     Boar& boar = boars[sire->second];

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 
 namespace prolificidad {
 
@@ -32,11 +32,11 @@ struct BoarPopulation {
 
 // One boar per sire identifier, in order of first appearance; records of
 // unknown sire name none.
-std::vector<Boar> collect_sires(const std::vector<FarrowingRecord>& records);
+std::vector<Boar> collect_sires(const std::vector<farrowings::FarrowingRecord>& records);
 
 // Fills `partos`, `suma`, `hijas` and `media` of every boar from the records
 // and returns the population of records of known sire.
-BoarPopulation evaluate_daughters(std::vector<Boar>& boars, const std::vector<FarrowingRecord>& records);
+BoarPopulation evaluate_daughters(std::vector<Boar>& boars, const std::vector<farrowings::FarrowingRecord>& records);
 
 // Regression of a boar with d daughters.
 double boar_regression(std::int32_t hijas);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "prolificidad/boar_index.h"
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 #include "common/free_line.h"
 #include "common/input_file.h"
 #include "common/output_file.h"
@@ -28,8 +28,8 @@ constexpr std::string_view kBanner[] = {
 
 // The farrowings evaluated: all of them up to the record limit; past it,
 // whole sows, with one notice.
-std::vector<FarrowingRecord> farrowings_evaluated(herd::InputFile& partos, herd::Console& console) {
-  std::vector<FarrowingRecord> records = read_farrowings(partos, console);
+std::vector<farrowings::FarrowingRecord> farrowings_evaluated(herd::InputFile& partos, herd::Console& console) {
+  std::vector<farrowings::FarrowingRecord> records = farrowings::read_farrowings(partos, console, "prolificidad");
   const auto room = static_cast<std::size_t>(herd::kMaxRecords);
   if (records.size() <= room) return records;
   KeptFarrowings kept = keep_whole_sows(std::move(records), room);
@@ -45,10 +45,10 @@ void show_mean(herd::Console& console, std::string_view text, float mean) {
 
 void run(herd::Console& console) {
   console.say(kBanner);
-  herd::InputFile partos(kFarrowingFile);
+  herd::InputFile partos(farrowings::kFarrowingFile);
   herd::OutputFile infopar(kReportFile, herd::OutputFile::Mode::replace_at_end);
   herd::ReportSink report(infopar, console);
-  std::vector<FarrowingRecord> records = farrowings_evaluated(partos, console);
+  std::vector<farrowings::FarrowingRecord> records = farrowings_evaluated(partos, console);
 
   std::vector<Sow> sows = gather_sows(records);
   compute_sow_means(sows);

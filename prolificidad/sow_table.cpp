@@ -5,11 +5,11 @@
 
 namespace prolificidad {
 
-std::vector<Sow> gather_sows(const std::vector<FarrowingRecord>& records) {
+std::vector<Sow> gather_sows(const std::vector<farrowings::FarrowingRecord>& records) {
   std::vector<Sow> sows;
   std::unordered_map<std::string_view, std::size_t> by_crotal;
   by_crotal.reserve(records.size());
-  for (const FarrowingRecord& record : records) {
+  for (const farrowings::FarrowingRecord& record : records) {
     auto [place, is_new] = by_crotal.try_emplace(record.crotal, sows.size());
     if (is_new) {
       sows.emplace_back();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 
 namespace prolificidad {
 
@@ -24,6 +24,6 @@ struct Sow {
 };
 
 // Gathers the records, wherever they stand in the file, by exact ear tag.
-std::vector<Sow> gather_sows(const std::vector<FarrowingRecord>& records);
+std::vector<Sow> gather_sows(const std::vector<farrowings::FarrowingRecord>& records);
 
 }  // namespace prolificidad

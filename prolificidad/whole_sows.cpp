@@ -16,7 +16,7 @@ struct SowRecords {
 
 }  // namespace
 
-KeptFarrowings keep_whole_sows(std::vector<FarrowingRecord> records, std::size_t room) {
+KeptFarrowings keep_whole_sows(std::vector<farrowings::FarrowingRecord> records, std::size_t room) {
   KeptFarrowings kept;
   kept.listed = records.size();
   std::unordered_map<std::string_view, std::size_t> sow_of;

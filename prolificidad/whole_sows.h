@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 
 namespace prolificidad {
 
 struct KeptFarrowings {
-  std::vector<FarrowingRecord> records;  // in file order
-  std::size_t listed = 0;                // farrowings in the file
+  std::vector<farrowings::FarrowingRecord> records;  // in file order
+  std::size_t listed = 0;                            // farrowings in the file
   std::size_t listed_sows = 0;
   std::size_t kept_sows = 0;
 };
 
-KeptFarrowings keep_whole_sows(std::vector<FarrowingRecord> records, std::size_t room);
+KeptFarrowings keep_whole_sows(std::vector<farrowings::FarrowingRecord> records, std::size_t room);
 
 // The notice of the error stream (Windows-1252, one line): "Aviso: partos.txt tiene ...".
 std::string whole_sows_notice(const KeptFarrowings& kept, std::size_t room);

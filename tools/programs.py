@@ -39,6 +39,11 @@ benchmark table use:
   record        one valid line of a long first input: a Python format text
                 with {n}, the line number from 1
   number_column a column of sample line 3 inside a number field
+  reads_whole_file
+                true for a program that reads every record of its first input,
+                with no record limit (evaluacion): its 6000-line input gives
+                no notice, and "at_limit" shows that all 6000 were read
+                (optional; false otherwise)
   at_limit      what shows that a first input of 6000 records was read up to
                 the limit: {"file": NAME, "lines": N}, {"file": NAME,
                 "holds": TEXT} or {"screen": TEXT}; a program that reads its

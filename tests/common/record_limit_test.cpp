@@ -85,7 +85,9 @@ TEST_F(RecordLimit, TakesRecordsUpToTheLimitAndGivesOneNoticeForTheRest) {
 // AnInputThatIsNotAFileIsToldWhatItIs).
 
 // Every banner announces the limit: "(Maximo 5.000 animales)" and the like on
-// the screens the end-to-end cases expect, one such line in every program's.
+// the screens the end-to-end cases expect, one such line in every program's;
+// a program that reads its files whole ("reads_whole_file" in its
+// program.json, like evaluacion) announces none.
 TEST(RecordLimitBanner, EveryProgramAnnouncesTheLimit) {
   const std::string digits = std::to_string(kMaxRecords);
   std::string dotted;  // thousands marked with points: 5.000
@@ -100,6 +102,9 @@ TEST(RecordLimitBanner, EveryProgramAnnouncesTheLimit) {
   while (std::getline(list, program)) {
     if (program.empty() || program[0] == '#') continue;
     ++programs;
+    std::ifstream facts(HERD_SOURCE_DIR "/" + program + "/program.json");
+    const std::string descriptor((std::istreambuf_iterator<char>(facts)), {});
+    const bool whole = descriptor.find("\"reads_whole_file\": true") != std::string::npos;
     int screens = 0;
     for (const auto& entry : std::filesystem::directory_iterator(HERD_SOURCE_DIR "/tests/cases/" + program)) {
       std::ifstream screen(entry.path() / "expected" / "stdout.bin", std::ios::binary);
@@ -110,11 +115,14 @@ TEST(RecordLimitBanner, EveryProgramAnnouncesTheLimit) {
       std::size_t start = text.find(opening);
       if (start == std::string::npos) start = text.find(opening = "(Máximo "_cp);
       if (start == std::string::npos) continue;
+      EXPECT_FALSE(whole) << entry.path() << ": the program reads its files whole";
       start += opening.size();
       ++screens;
       EXPECT_EQ(text.substr(start, text.find(' ', start) - start), dotted) << entry.path();
     }
-    EXPECT_GT(screens, 0) << program << ": no case shows the banner";
+    if (!whole) {
+      EXPECT_GT(screens, 0) << program << ": no case shows the banner";
+    }
   }
   EXPECT_GT(programs, 0);
 }

@@ -12,7 +12,7 @@ import pathlib
 import re
 import sys
 
-FLOORS = ["common", "pedigree", "kinship"]
+FLOORS = ["common", "pedigree", "farrowings", "evaluation_sheet", "kinship"]
 # file -> literals that are bytes, not text
 BYTES = {
     "common/file_kind.cpp": {r'"\xEF\xBB\xBF"', r'"\xFF\xFE"', r'"\xFE\xFF"'},
@@ -20,7 +20,8 @@ BYTES = {
 # Files whose text goes to a UTF-8 page (demografia.html), and the converter's
 # own message: their literals stay UTF-8.
 UTF8_FILES = {"common/code_page_text.h", "demografia/html_page.cpp", "demografia/svg_chart.cpp",
-              "certificados/certificate_page.cpp"}
+              "certificados/certificate_page.cpp", "evaluacion/html_page.cpp", "evaluacion/svg_charts.cpp",
+              "certificados/evaluation_on_certificates.cpp"}
 HIGH_ESCAPE = re.compile(r"\\x[89a-fA-F][0-9a-fA-F]")
 
 

@@ -169,10 +169,12 @@ def cases_of(program):
     out.append(Case(program, "CR-only line endings", {source: lines(good, b"\r")}, fault=ANY_FAULT))
 
     # More records than the program takes: the first 5000, one notice naming the file; or, for a
-    # program that reads its whole first input, all 6000 and no notice asked.
+    # program that reads its whole first input (at_limit, or reads_whole_file), all 6000 and no
+    # notice asked.
     at_limit = facts.need("at_limit")
+    whole = facts.get("reads_whole_file", False) or reads_whole(at_limit)
     out.append(Case(program, "6000-line file", {source: lines(many(program, 6000))}, status=0,
-                    notice=None if reads_whole(at_limit) else ("5000", source.lower()),
+                    notice=None if whole else ("5000", source.lower()),
                     check=read_to_the_limit(at_limit)))
 
     # No keyboard at all: a program that asks only at its end prompt goes on at the end of input.
@@ -899,7 +901,8 @@ def condition_cases():
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))
 
     # An interrupt while each program waits for its first key (its end prompt, or its menu).
-    first_wait = {"apareamientos": b"OPCION ??", "libro": "OPCIÓN ??".encode("cp1252"), "contribuciones": b"Camadas de la temporada"}
+    first_wait = {"apareamientos": b"OPCION ??", "libro": "OPCIÓN ??".encode("cp1252"), "contribuciones": b"Camadas de la temporada",
+                  "evaluacion": b"Heredabilidad"}
     for program, facts in PROGRAMS.items():
         source = facts.first_input
         small = {source: lines(sample(program))} if source else {}

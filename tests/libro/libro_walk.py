@@ -12,8 +12,8 @@ the programs (the unzipped Windows programs, run with --runner wine); then
 --reference names the programs that give the expected files. --sample: the
 folder holding genea.txt and partos.txt.
 
-The chain: the pedigree step, matings (options 1 and 8), prolificacy,
-demography, the season's contributions and its plan (the plan told as missing
+The chain: the pedigree step, matings (options 1 and 8), prolificacy, the
+genetic evaluation (REML; when it is there), demography, the season's contributions and its plan (the plan told as missing
 when it is not there), the pedigree certificates (when they are there), then
 a second mating session, which must leave the first session's genea.res in
 historico/ (as paso01_genea.res). --checks all adds: a missing program, a program ending with 16,
@@ -76,13 +76,15 @@ def by_hand(reference, folder, program, keys):
 
 
 class Walk:
-    def __init__(self, libro_command, reference, work, sample, has_plan, has_certificates=False):
+    def __init__(self, libro_command, reference, work, sample, has_plan, has_certificates=False,
+                 has_evaluation=False):
         self.libro = libro_command
         self.reference = reference
         self.work = work
         self.sample = sample
         self.has_plan = has_plan
         self.has_certificates = has_certificates
+        self.has_evaluation = has_evaluation
         self.failures = []
 
     def check(self, condition, message):
@@ -131,11 +133,18 @@ class Walk:
         session.answer(LIBRO_MENU, choice("prolificidad"))
         session.answer(ENTER, "")
         session.wait_for(">> prolificidad ha terminado bien; ha escrito infopar.res")
+        if self.has_evaluation:
+            session.answer(LIBRO_MENU, choice("evaluacion"))
+            session.answer("Heredabilidad (Intro: estimarla por REML) ?", "")
+            session.answer(ENTER, "")
+            session.wait_for(">> evaluacion ha terminado bien; ha escrito evaluacion.res")
         session.answer(LIBRO_MENU, choice("demografia"))
         session.answer(ENTER, "")
         session.wait_for(">> demografia ha terminado bien; ha escrito demografia.res")
         session.answer(LIBRO_MENU, choice("contribuciones"))
         session.answer("Camadas de la temporada (Intro:", "")
+        if self.has_evaluation:  # the EBVs of evaluacion.csv are the merits: the rate is asked
+            session.answer("Aumento de consanguinidad por generaci\xf3n", "")
         session.answer(ENTER, "")
         session.wait_for(">> contribuciones ha terminado bien; ha escrito")
         session.answer(LIBRO_MENU, choice("cubriciones"))
@@ -155,6 +164,8 @@ class Walk:
         by_hand(self.reference, hand, "recodifica", "\n")
         by_hand(self.reference, hand, "apareamientos", "1\n8\n1\n%s\n9\n\n" % tattoo)
         by_hand(self.reference, hand, "prolificidad", "\n")
+        if self.has_evaluation and "evaluacion" in self.reference:
+            by_hand(self.reference, hand, "evaluacion", "\n\n")
         by_hand(self.reference, hand, "demografia", "\n")
         by_hand(self.reference, hand, "contribuciones", "\n\n")
         if self.has_plan and "cubriciones" in self.reference:
@@ -423,7 +434,9 @@ def main():
         command = args.runner.split() + [os.path.join(libro_folder, libro[0])]
         has_plan = any(name.startswith("cubriciones") for name in os.listdir(libro_folder))
         has_certificates = any(name.startswith("certificados") for name in os.listdir(libro_folder))
-        walk = Walk(command, reference, work, os.path.abspath(args.sample), has_plan, has_certificates)
+        has_evaluation = any(name.startswith("evaluacion") for name in os.listdir(libro_folder))
+        walk = Walk(command, reference, work, os.path.abspath(args.sample), has_plan, has_certificates,
+                    has_evaluation)
         walk.chain()
         if args.checks == "all":
             walk.missing_program(libro_folder)

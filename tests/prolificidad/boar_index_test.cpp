@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "prolificidad/boar_index.h"
-#include "tests/prolificidad/farrowing_fixture.h"
+#include "tests/support/farrowing_fixture.h"
 
 namespace prolificidad {
 namespace {
+
+using farrowings::farrowing;
+using farrowings::field15;
 
 TEST(BoarIndexTest, RegressionAndPrecisionFollowTheWorkedTable) {
   struct Row {
@@ -30,8 +33,8 @@ TEST(BoarIndexTest, RegressionAndPrecisionFollowTheWorkedTable) {
 
 TEST(BoarIndexTest, WorkedBoarExample) {
   // Two daughters, three farrowings weaning 9, 10 and 11; MB = 9.
-  std::vector<FarrowingRecord> records = {farrowing("S1", "A", "M", 9), farrowing("S2", "B", "M", 10),
-                                          farrowing("S1", "A", "M", 11)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "A", "M", 9), farrowing("S2", "B", "M", 10),
+                                                      farrowing("S1", "A", "M", 11)};
   std::vector<Boar> boars = collect_sires(records);
   evaluate_daughters(boars, records);
   compute_boar_indexes(boars, 9.0);
@@ -45,7 +48,7 @@ TEST(BoarIndexTest, WorkedBoarExample) {
 }
 
 TEST(BoarIndexTest, SiresInOrderOfFirstAppearanceWithoutUnknownOnes) {
-  std::vector<FarrowingRecord> records = {
+  std::vector<farrowings::FarrowingRecord> records = {
       farrowing("S1", "T", "0", 9),  farrowing("S2", "T", "", 9),   farrowing("S3", "T", " 0", 9),
       farrowing("S4", "T", "00", 9), farrowing("S5", "T", " 0", 9), farrowing("S6", "T", "m", 9),
       farrowing("S7", "T", "M", 9),
@@ -63,8 +66,8 @@ TEST(BoarIndexTest, SiresInOrderOfFirstAppearanceWithoutUnknownOnes) {
 
 TEST(BoarIndexTest, DaughtersAreDistinctTattoos) {
   // Her records interleaved with a half-sister's: A, A, B, A is two daughters.
-  std::vector<FarrowingRecord> records = {farrowing("S1", "A", "M", 9), farrowing("S1", "A", "M", 9),
-                                          farrowing("S2", "B", "M", 9), farrowing("S1", "A", "M", 9)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "A", "M", 9), farrowing("S1", "A", "M", 9),
+                                                      farrowing("S2", "B", "M", 9), farrowing("S1", "A", "M", 9)};
   std::vector<Boar> boars = collect_sires(records);
   evaluate_daughters(boars, records);
   EXPECT_EQ(boars[0].hijas, 2);
@@ -74,8 +77,8 @@ TEST(BoarIndexTest, DaughtersAreDistinctTattoos) {
 TEST(BoarIndexTest, EverySireCountsHisOwnDaughters) {
   // The same tattoo under two sires, and blank tattoos throughout: one
   // daughter for each sire, not none for the later ones.
-  std::vector<FarrowingRecord> records = {farrowing("S1", "", "M1", 9), farrowing("S2", "", "M2", 9),
-                                          farrowing("S3", "", "M2", 9), farrowing("S4", "", "M3", 9)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "", "M1", 9), farrowing("S2", "", "M2", 9),
+                                                      farrowing("S3", "", "M2", 9), farrowing("S4", "", "M3", 9)};
   std::vector<Boar> boars = collect_sires(records);
   evaluate_daughters(boars, records);
   ASSERT_EQ(boars.size(), 3u);
@@ -85,8 +88,8 @@ TEST(BoarIndexTest, EverySireCountsHisOwnDaughters) {
 }
 
 TEST(BoarIndexTest, EachRecordAddsTheWholePartOfItsWeaned) {
-  std::vector<FarrowingRecord> records = {farrowing("S1", "A", "M", 9.5f), farrowing("S2", "B", "M", 9.99f),
-                                          farrowing("S3", "C", "N", 0.5f)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "A", "M", 9.5f), farrowing("S2", "B", "M", 9.99f),
+                                                      farrowing("S3", "C", "N", 0.5f)};
   std::vector<Boar> boars = collect_sires(records);
   BoarPopulation population = evaluate_daughters(boars, records);
   EXPECT_EQ(boars[0].suma, 18);
@@ -99,7 +102,8 @@ TEST(BoarIndexTest, EachRecordAddsTheWholePartOfItsWeaned) {
 
 TEST(BoarIndexTest, TheRunningTotalIsTruncatedTowardZero) {
   // -2.5 gives -2, then -2 + 0.75 = -1.25 gives -1.
-  std::vector<FarrowingRecord> records = {farrowing("S1", "A", "M", -2.5f), farrowing("S1", "A", "M", 0.75f)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "A", "M", -2.5f),
+                                                      farrowing("S1", "A", "M", 0.75f)};
   std::vector<Boar> boars = collect_sires(records);
   evaluate_daughters(boars, records);
   EXPECT_EQ(boars[0].suma, -1);
@@ -119,7 +123,7 @@ std::string numbered(char prefix, int number) {
 }
 
 TEST(BoarIndexTest, EverySireIsEvaluatedWhateverTheirNumber) {
-  std::vector<FarrowingRecord> records;
+  std::vector<farrowings::FarrowingRecord> records;
   for (int k = 0; k < 5000; ++k) {
     records.push_back(farrowing(numbered('S', k), numbered('T', k), numbered('M', k), 9));
   }
@@ -132,7 +136,7 @@ TEST(BoarIndexTest, EverySireIsEvaluatedWhateverTheirNumber) {
 }
 
 TEST(BoarIndexTest, NoSireShowsAMeanOfZero) {
-  std::vector<FarrowingRecord> records = {farrowing("S1", "A", "0", 9)};
+  std::vector<farrowings::FarrowingRecord> records = {farrowing("S1", "A", "0", 9)};
   std::vector<Boar> boars = collect_sires(records);
   BoarPopulation population = evaluate_daughters(boars, records);
   EXPECT_TRUE(boars.empty());

@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "tests/prolificidad/farrowing_fixture.h"
+#include "tests/support/farrowing_fixture.h"
 #include "prolificidad/report.h"
 
 namespace prolificidad {
 namespace {
+
+using farrowings::farrowing;
+using farrowings::field15;
 
 Sow sow(float indice, float prec, float media, int partos, float suma, char estado) {
   Sow s;

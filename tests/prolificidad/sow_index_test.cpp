@@ -3,12 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/prolificidad/farrowing_fixture.h"
+#include "tests/support/farrowing_fixture.h"
 #include "prolificidad/sow_index.h"
 #include "prolificidad/sow_table.h"
 
 namespace prolificidad {
 namespace {
+
+using farrowings::farrowing;
+using farrowings::field15;
 
 Sow sow_with(std::vector<float> weaned, char estado = '1') {
   Sow sow;

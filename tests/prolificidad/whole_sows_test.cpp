@@ -6,22 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "tests/prolificidad/farrowing_fixture.h"
+#include "tests/support/farrowing_fixture.h"
 
 namespace prolificidad {
 namespace {
 
+using farrowings::farrowing;
+using farrowings::field15;
+
 // One record per letter, the letter naming the sow: "AAB" is two
 // farrowings of sow A, then one of sow B.
-std::vector<FarrowingRecord> farrowings_of(std::string_view sows) {
-  std::vector<FarrowingRecord> records;
+std::vector<farrowings::FarrowingRecord> farrowings_of(std::string_view sows) {
+  std::vector<farrowings::FarrowingRecord> records;
   for (char sow : sows) records.push_back(farrowing(std::string(1, sow), "T", "BOAR", 9.0f));
   return records;
 }
 
-std::string sows_of(const std::vector<FarrowingRecord>& records) {
+std::string sows_of(const std::vector<farrowings::FarrowingRecord>& records) {
   std::string sows;
-  for (const FarrowingRecord& record : records) sows += record.crotal[0];
+  for (const farrowings::FarrowingRecord& record : records) sows += record.crotal[0];
   return sows;
 }
 
@@ -59,7 +62,7 @@ TEST(WholeSowsTest, EveryKeptSowHasAllHerFarrowingsAndTheNoticeCountsThem) {
   for (char sow : file) ++listed[sow];
   KeptFarrowings kept = keep_whole_sows(farrowings_of(file), 50);
   std::map<char, int> taken;
-  for (const FarrowingRecord& record : kept.records) ++taken[record.crotal[0]];
+  for (const farrowings::FarrowingRecord& record : kept.records) ++taken[record.crotal[0]];
   for (auto [sow, count] : taken) EXPECT_EQ(count, listed[sow]) << sow;
   EXPECT_LE(kept.records.size(), 50u);
   EXPECT_EQ(kept.kept_sows, taken.size());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "common/console.h"
 #include "common/fatal_error.h"
+#include "farrowings/farrowing_extras.h"
 #include "tools/herd_generator/command_line.h"
 #include "tools/herd_generator/generate.h"
 #include "tools/herd_generator/herd_files.h"
@@ -45,6 +47,13 @@ std::string read_file(const fs::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+std::vector<std::string> lines_of_lf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 HerdOptions sized(int animals, std::uint64_t seed) {
@@ -153,6 +162,29 @@ TEST(HerdGenerator, ActivePercentChangesTheStatusColumnOnly) {
     EXPECT_GE(active, row.fewest);
     EXPECT_LE(active, row.most);
   }
+}
+
+// The optional partos fields come after the same 83 columns: the farrowing
+// date of columns 46-60, the sow's farm and her litters numbered from 1.
+TEST(HerdGenerator, FarrowingFieldsFollowTheSameRecords) {
+  const GeneratedHerd generated = generate_herd(sized(2000, 5));
+  const std::vector<std::string> plain = lines_of(partos_txt(generated.herd));
+  const std::vector<std::string> fields = lines_of(partos_txt(generated.herd, true));
+  ASSERT_EQ(plain.size(), fields.size());
+  std::map<std::string, int> litters;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    ASSERT_EQ(fields[i].substr(0, 83), plain[i]) << "line " << i + 1;
+    const farrowings::FarrowingExtras extras = farrowings::read_extras(fields[i].substr(83));
+    ASSERT_TRUE(extras.date.has_value()) << fields[i];
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d/%02d/%04d", extras.date->day, extras.date->month, extras.date->year);
+    EXPECT_EQ(fields[i].substr(45, 10), date);
+    EXPECT_EQ(extras.herd.substr(0, 6), "GRANJA");
+    EXPECT_EQ(extras.parity, ++litters[fields[i].substr(0, 15)]) << fields[i];
+  }
+  // The true values: one line per animal, in piglets.
+  const std::vector<std::string> values = lines_of_lf(true_values_txt(generated.herd));
+  EXPECT_EQ(values.size(), generated.herd.animals.size());
 }
 
 TEST(HerdGenerator, DefaultHerdLooksLikeAClosedBreed) {

@@ -9,6 +9,7 @@ namespace herd_generator {
 const char* const kUsage =
     "usage: herd_generator [--animals N] [--seed S] [--farrowings M] [--active-percent P]\n"
     "                      [--output-dir D] [--fault repeated-tattoo] [--fault parent-after-offspring]\n"
+    "                      [--farrowing-fields] [--true-values FILE]\n"
     "Writes genea.txt and partos.txt of a simulated closed pig herd into D (default: .).\n"
     "  --animals N      animals in genea.txt (10 to 1000000; default 3000; the chain takes up to\n"
     "                   999999, the mating program chooses 5000 of a longer genea.dat)\n"
@@ -18,6 +19,10 @@ const char* const kUsage =
     "  --active-percent P  P percent of the animals, drawn at random, are active (dados de\n"
     "                   alta) and the others not; the same herd otherwise (default: the\n"
     "                   herd's own status, about one animal in ten active)\n"
+    "  --farrowing-fields  partos.txt carries its optional fields after column 83: the\n"
+    "                   farrowing date, the herd (the sow's farm) and the parity\n"
+    "  --true-values FILE  writes every animal's true breeding value for piglets weaned\n"
+    "                   (tattoo;value a line, the value in piglets), for the tests\n"
     "  --fault NAME     repeated-tattoo: two animals get one tattoo;\n"
     "                   parent-after-offspring: an animal is dated before its sire\n";
 
@@ -44,6 +49,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       command.help = true;
       continue;
     }
+    if (option == "--farrowing-fields") {
+      command.options.farrowing_fields = true;
+      continue;
+    }
     if (i + 1 == arguments.size()) throw std::invalid_argument("unknown option or missing value: " + option);
     const std::string& value = arguments[++i];
     if (option == "--animals") {
@@ -54,6 +63,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       command.options.farrowings = static_cast<int>(whole_number(option, value, 0, kMaxAnimals));
     } else if (option == "--active-percent") {
       command.options.active_percent = static_cast<int>(whole_number(option, value, 0, 100));
+    } else if (option == "--true-values") {
+      command.true_values = value;
     } else if (option == "--output-dir") {
       command.output_dir = value;
     } else if (option == "--fault" && value == "repeated-tattoo") {

@@ -1,6 +1,7 @@
 // The generator's command line:
 //   herd_generator [--animals N] [--seed S] [--farrowings M] [--active-percent P]
 //                  [--output-dir D] [--fault repeated-tattoo] [--fault parent-after-offspring]
+//                  [--farrowing-fields] [--true-values FILE]
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ namespace herd_generator {
 struct CommandLine {
   HerdOptions options;
   std::string output_dir = ".";
+  // When given: every animal's true breeding value, for the tests.
+  std::string true_values;
   bool help = false;
 };
 

@@ -62,7 +62,7 @@ void record_farrowings(Herd& herd, int wanted, RandomSource& random) {
     if (taken < 2) continue;
     char status = status_of(herd, animal, random);
     for (int i = 0; i < taken; ++i) {
-      herd.farrowings.push_back(Farrowing{sow, animal.farrowing_days[i], weaned(animal, random), status});
+      herd.farrowings.push_back(Farrowing{sow, animal.farrowing_days[i], weaned(animal, random), status, i + 1});
     }
     total += taken;
   }

@@ -36,6 +36,7 @@ struct Farrowing {
   int day = 0;
   int weaned = 0;
   char status = '1';  // the sow's status code in partos.txt
+  int parity = 1;     // her litter's number, 1 = first
 };
 
 struct Herd {

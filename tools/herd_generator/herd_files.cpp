@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "farrowings/farrowing_extras.h"
 #include "tools/herd_generator/calendar.h"
 
 namespace herd_generator {
@@ -32,6 +33,12 @@ std::string weaned_field(int weaned) {
   return text;
 }
 
+std::string optional_fields(const Animal& sow, const Farrowing& farrowing) {
+  const Date date = date_of(farrowing.day);
+  return farrowings::extras_line(farrowings::FarrowingDate{date.day, date.month, date.year},
+                                 "GRANJA" + std::to_string(sow.farm + 1), farrowing.parity);
+}
+
 }  // namespace
 
 std::string genea_line(const Herd& herd, const Animal& animal) {
@@ -40,11 +47,12 @@ std::string genea_line(const Herd& herd, const Animal& animal) {
          (animal.active ? '1' : '0') + blanks(10) + animal.sex;
 }
 
-std::string partos_line(const Herd& herd, const Farrowing& farrowing) {
+std::string partos_line(const Herd& herd, const Farrowing& farrowing, bool fields) {
   const Animal& sow = herd.animals[farrowing.sow];
   std::string sire = sow.sire == kUnknown ? "0" : herd.animals[sow.sire].tattoo;
   return padded(sow.ear_tag, 15) + padded(sow.tattoo, 15) + padded(sire, 15) + padded(spelled_day(farrowing.day), 15) +
-         weaned_field(farrowing.weaned) + blanks(17) + farrowing.status;
+         weaned_field(farrowing.weaned) + blanks(17) + farrowing.status +
+         (fields ? optional_fields(sow, farrowing) : std::string());
 }
 
 std::string genea_txt(const Herd& herd) {
@@ -57,9 +65,19 @@ std::string genea_txt(const Herd& herd) {
   return text;
 }
 
-std::string partos_txt(const Herd& herd) {
+std::string partos_txt(const Herd& herd, bool fields) {
   std::string text;
-  for (const Farrowing& farrowing : herd.farrowings) text += partos_line(herd, farrowing) + "\r\n";
+  for (const Farrowing& farrowing : herd.farrowings) text += partos_line(herd, farrowing, fields) + "\r\n";
+  return text;
+}
+
+std::string true_values_txt(const Herd& herd) {
+  std::string text;
+  for (const Animal& animal : herd.animals) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f", animal.merit / 10.0);
+    text += animal.tattoo.substr(0, animal.tattoo.find_last_not_of(' ') + 1) + ";" + value + "\n";
+  }
   return text;
 }
 

@@ -20,6 +20,9 @@ struct HerdOptions {
   // place of the herd's own status; negative: the herd's own (about one
   // animal in ten). The rest of the herd is the same whatever the percent.
   int active_percent = -1;
+  // partos.txt with the optional fields after column 83: the farrowing date,
+  // the herd (the sow's farm) and the parity.
+  bool farrowing_fields = false;
   bool repeated_tattoo = false;         // two animals with one tattoo
   bool parent_after_offspring = false;  // an animal born before its sire
 };

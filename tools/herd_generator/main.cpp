@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     std::filesystem::path folder(command.output_dir);
     std::filesystem::create_directories(folder);
     write_file((folder / "genea.txt").string(), genea_txt(generated.herd));
-    write_file((folder / "partos.txt").string(), partos_txt(generated.herd));
+    write_file((folder / "partos.txt").string(), partos_txt(generated.herd, command.options.farrowing_fields));
+    if (!command.true_values.empty()) write_file(command.true_values, true_values_txt(generated.herd));
     for (const std::string& line : describe(generated)) std::cout << line << "\n";
   } catch (const std::exception& error) {
     std::cerr << "herd_generator: " << error.what() << "\n";

@@ -6,16 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "tests/prolificidad/farrowing_fixture.h"
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
+#include "tests/support/farrowing_fixture.h"
 #include "common/console.h"
 #include "common/fatal_error.h"
 #include "common/input_file.h"
 #include "common/record_reader.h"
 #include "tests/support/scratch_folder.h"
-#include "prolificidad/sow_table.h"
 
-namespace prolificidad {
+namespace farrowings {
 namespace {
 
 FarrowingRecord decode(const std::string& line) {
@@ -35,7 +34,6 @@ TEST(FarrowingRecordTest, ReadsTheSixFieldsByColumn) {
   EXPECT_EQ(record.crotal, field15(" c1"));
   EXPECT_EQ(record.tatuaje, field15("t1 "));
   EXPECT_EQ(record.macho, field15("00"));
-  EXPECT_EQ(record.reservado, field15("res"));
   EXPECT_FLOAT_EQ(record.destetados, 9.5f);
   EXPECT_EQ(record.estado, '2');
 }
@@ -86,7 +84,7 @@ class FarrowingFileTest : public ::testing::Test {
     std::ostringstream screen, errors;
     herd::Console console(keyboard, screen, errors);
     herd::InputFile file("partos.txt");
-    std::vector<FarrowingRecord> records = read_farrowings(file, console);
+    std::vector<FarrowingRecord> records = read_farrowings(file, console, "prolificidad");
     EXPECT_EQ(screen.str(), "");
     notices = errors.str();
     return records;
@@ -139,36 +137,5 @@ TEST_F(FarrowingFileTest, AFieldErrorNamesTheFile) {
   }
 }
 
-TEST(SowTableTest, GathersScatteredRecordsInOrderOfFirstAppearance) {
-  std::vector<FarrowingRecord> records = {
-      farrowing("S1", "T1", "M1", 10, '1'),   farrowing("S2", "U1", "M1", 8, '1'),
-      farrowing("S1", "T2", "M2", 12, '1'),   farrowing("S3", "V1", "M1", 7, '1'),
-      farrowing("S1", "T3", "M2", 9.5f, '2'),
-  };
-  std::vector<Sow> sows = gather_sows(records);
-  ASSERT_EQ(sows.size(), 3u);
-  EXPECT_EQ(sows[0].crotal, field15("S1"));
-  EXPECT_EQ(sows[0].partos, 3);
-  EXPECT_EQ(sows[0].suma, 31.5f);
-  EXPECT_EQ(sows[0].tatuaje, field15("T3"));  // her last record
-  EXPECT_EQ(sows[0].estado, '2');
-  EXPECT_EQ(sows[1].crotal, field15("S2"));
-  EXPECT_EQ(sows[2].crotal, field15("S3"));
-}
-
-TEST(SowTableTest, EarTagsAreComparedExactly) {
-  std::vector<Sow> sows = gather_sows({farrowing("ab", "T", "", 1), farrowing("AB", "T", "", 1),
-                                       farrowing(" ab", "T", "", 1), farrowing("ab", "T", "", 1)});
-  ASSERT_EQ(sows.size(), 3u);
-  EXPECT_EQ(sows[0].partos, 2);
-}
-
-TEST(SowTableTest, SumIsRoundedToSinglePrecisionAfterEachAddition) {
-  // 16777216 + 1 is not a single-precision value: each addition rounds back.
-  std::vector<Sow> sows =
-      gather_sows({farrowing("S", "T", "", 16777216.0f), farrowing("S", "T", "", 1), farrowing("S", "T", "", 1)});
-  EXPECT_EQ(sows[0].suma, 16777216.0f);
-}
-
 }  // namespace
-}  // namespace prolificidad
+}  // namespace farrowings

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "prolificidad/farrowing_record.h"
+#include "farrowings/farrowing_record.h"
 
-namespace prolificidad {
+namespace farrowings {
 
 inline std::string field15(std::string_view value) {
   std::string field(value);
@@ -20,10 +20,9 @@ inline FarrowingRecord farrowing(std::string_view crotal, std::string_view tatua
   record.crotal = field15(crotal);
   record.tatuaje = field15(tatuaje);
   record.macho = field15(macho);
-  record.reservado = field15("");
   record.destetados = destetados;
   record.estado = estado;
   return record;
 }
 
-}  // namespace prolificidad
+}  // namespace farrowings
