@@ -13,15 +13,6 @@ namespace certificados {
 
 namespace {
 
-constexpr std::string_view kOpening[] = {
-    "<!DOCTYPE html>",
-    "<html lang=\"es\">",
-    "<head>",
-    "<meta charset=\"utf-8\">",
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
-    "<link rel=\"icon\" href=\"data:,\">",
-};
-
 constexpr std::string_view kStyle[] = {
     "<style>",
     "@page { size: A4 portrait; margin: 12mm 14mm; }",
@@ -183,7 +174,7 @@ std::string html_text(std::string_view windows_1252) {
 }
 
 std::vector<std::string> page_head(const std::string& title) {
-  std::vector<std::string> page(std::begin(kOpening), std::end(kOpening));
+  std::vector<std::string> page(std::begin(herd::kPageOpening), std::end(herd::kPageOpening));
   page.push_back("<title>" + title + "</title>");
   page.insert(page.end(), std::begin(kStyle), std::end(kStyle));
   return page;

@@ -8,6 +8,7 @@
 #include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/spanish_numbers.h"
 
 namespace contribuciones {
 
@@ -87,25 +88,7 @@ std::optional<double> typed_percent(const std::string& reply) {
   std::string_view text = herd::trimmed_view(reply);
   if (!text.empty() && text.back() == '%') text = herd::trimmed_view(text.substr(0, text.size() - 1));
   if (text.empty() || text.size() > kMostDigits) return std::nullopt;
-  std::string number(text);
-  bool point = false;
-  bool digit = false;
-  for (char& c : number) {
-    if (c == ',') c = '.';
-    if (c == '.') {
-      if (point) return std::nullopt;
-      point = true;
-    } else if (is_digit(c)) {
-      digit = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-  return value;
+  return herd::typed_decimal(text);
 }
 
 long long ask_litters(herd::Console& console, long long suggested, long long most) {

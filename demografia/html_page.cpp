@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/blanks.h"
+#include "common/html_text.h"
 #include "common/spanish_numbers.h"
 #include "common/utf8_screen.h"
 #include "common/version.h"
@@ -15,12 +16,6 @@ namespace demografia {
 namespace {
 
 constexpr std::string_view kHead[] = {
-    "<!DOCTYPE html>",
-    "<html lang=\"es\">",
-    "<head>",
-    "<meta charset=\"utf-8\">",
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
-    "<link rel=\"icon\" href=\"data:,\">",
     "<title>Análisis demográfico de la población</title>",
     "<style>",
     "@page { size: A4 portrait; margin: 14mm 15mm; }",
@@ -277,7 +272,8 @@ SvgChart intervals(const DemographicSummary& s) {
 }  // namespace
 
 std::vector<std::string> html_page(const DemographicSummary& s) {
-  std::vector<std::string> page(std::begin(kHead), std::end(kHead));
+  std::vector<std::string> page(std::begin(herd::kPageOpening), std::end(herd::kPageOpening));
+  page.insert(page.end(), std::begin(kHead), std::end(kHead));
   page.push_back("<h1>Análisis demográfico de la población</h1>");
   page.push_back("<p>Cifras de demografia.res, calculadas de genea.dat: " + std::to_string(s.animals) +
                  " animales en la genealogía, " + std::to_string(s.reference_animals) +

@@ -15,12 +15,6 @@ namespace {
 constexpr std::size_t kBestShown = 10;
 
 constexpr std::string_view kHead[] = {
-    "<!DOCTYPE html>",
-    "<html lang=\"es\">",
-    "<head>",
-    "<meta charset=\"utf-8\">",
-    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
-    "<link rel=\"icon\" href=\"data:,\">",
     "<title>Evaluación genética: lechones destetados por parto</title>",
     "<style>",
     "@page { size: A4 portrait; margin: 14mm 15mm; }",
@@ -134,7 +128,8 @@ constexpr std::string_view kReading[] = {
 }  // namespace
 
 herd::Lines html_page(const Evaluation& evaluation, const std::string& date) {
-  herd::Lines page(std::begin(kHead), std::end(kHead));
+  herd::Lines page(std::begin(herd::kPageOpening), std::end(herd::kPageOpening));
+  page.insert(page.end(), std::begin(kHead), std::end(kHead));
   page.push_back("<h1>Evaluación genética: lechones destetados por parto</h1>");
   page.push_back("<p>Evaluación del " + page_text(date) + ", con " + std::to_string(evaluation.records.records.size()) +
                  " partos de " + std::to_string(evaluation.records.sows.size()) + " cerdas y " +

@@ -1,20 +1,15 @@
 #include "evaluacion/ratio_questions.h"
 
-#include <charconv>
 #include <string>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
+#include "common/spanish_numbers.h"
 
 namespace evaluacion {
 namespace {
 
 constexpr std::size_t kLongestReply = 20;
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
-}
 
 // The typed ratio, or nothing for Intro alone; asked until it reads and
 // `fits`.
@@ -23,7 +18,7 @@ std::optional<double> ask(herd::Console& console, std::string_view question, std
   for (;;) {
     console.say(question);
     const std::string reply = console.read_reply();
-    if (trimmed(reply).empty()) return std::nullopt;
+    if (herd::trimmed_view(reply).empty()) return std::nullopt;
     const std::optional<double> value = typed_ratio(reply);
     if (value && fits(*value)) return value;
     console.say(wanted);
@@ -33,25 +28,9 @@ std::optional<double> ask(herd::Console& console, std::string_view question, std
 }  // namespace
 
 std::optional<double> typed_ratio(std::string_view reply) {
-  std::string text(trimmed(reply));
+  const std::string_view text = herd::trimmed_view(reply);
   if (text.empty() || text.size() > kLongestReply) return std::nullopt;
-  bool point = false, digit = false;
-  for (char& c : text) {
-    if (c == ',') c = '.';
-    if (c == '.') {
-      if (point) return std::nullopt;
-      point = true;
-    } else if (c >= '0' && c <= '9') {
-      digit = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return herd::typed_decimal(text);
 }
 
 std::optional<GivenRatios> ask_ratios(herd::Console& console) {

@@ -2,8 +2,8 @@
 
 #include "common/code_page_text.h"
 #include "common/csv_line.h"
-#include "common/spanish_numbers.h"
 #include "common/number_format.h"
+#include "common/spanish_numbers.h"
 
 namespace evaluation_sheet {
 namespace {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/child_process.h"
 #include "common/code_page_text.h"
 #include "common/exit_status.h"
@@ -83,9 +84,7 @@ void show_menu(herd::Console& console) {
 
 // The number typed, or nothing for a reply that is not a whole number.
 std::optional<int> chosen_number(std::string_view reply) {
-  std::size_t start = reply.find_first_not_of(" \t");
-  std::size_t end = reply.find_last_not_of(" \t");
-  std::string_view typed = reply.substr(start, end - start + 1);
+  const std::string_view typed = herd::trimmed_view(reply);
   if (typed.empty() || typed.size() > 3) return std::nullopt;
   int number = 0;
   for (char digit : typed) {

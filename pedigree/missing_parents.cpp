@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "common/blanks.h"
 #include "common/code_page_text.h"
 #include "pedigree/tattoo_table.h"
 
 namespace pedigree {
 namespace {
 
-std::string trimmed(const TattooKey& key) {
-  std::string_view text = key_text(key);
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
+std::string trimmed(const TattooKey& key) { return herd::without_trailing_blanks(key_text(key)); }
 
 TattooKey upper_case(TattooKey key) {
   for (char& c : key) {
