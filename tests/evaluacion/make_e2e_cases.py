@@ -13,10 +13,11 @@
 import csv as csv_format, os, shutil, subprocess, sys, tempfile
 from fractions import Fraction as Q
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from e2e_case import run_in_folder, write_case  # noqa: E402
+from herd_lines import crlf  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'cases', 'evaluacion')
-
-
-def crlf(lines): return b"".join(l.encode("cp1252") + b"\r\n" for l in lines)
 
 
 def t(x): return x.ljust(11)
@@ -190,14 +191,7 @@ def check_sheet(csv, rows, h2, c2):
 # ---- the cases --------------------------------------------------------------------------
 
 def run(build, inputs, stdin, args=()):
-    exe = os.path.join(build, "evaluacion", "evaluacion")
-    folder = tempfile.mkdtemp()
-    for name, data in inputs.items():
-        open(os.path.join(folder, name), "wb").write(data)
-    p = subprocess.run([exe, *args], cwd=folder, input=stdin, capture_output=True)
-    files = {fn: open(os.path.join(folder, fn), "rb").read() for fn in sorted(os.listdir(folder))}
-    shutil.rmtree(folder)
-    return p, files
+    return run_in_folder(os.path.join(build, "evaluacion", "evaluacion"), inputs, stdin, args)
 
 
 def case(build, name, inputs, stdin, status, check=None, screen_has=(), stderr_has=(), args=()):
@@ -208,24 +202,9 @@ def case(build, name, inputs, stdin, status, check=None, screen_has=(), stderr_h
     for text in stderr_has:
         assert text.encode("cp1252") in p.stderr, (name, text, p.stderr)
     if check: check(files)
-    d = os.path.join(ROOT, name)
-    shutil.rmtree(d, ignore_errors=True)
-    os.makedirs(os.path.join(d, "input"))
-    os.makedirs(os.path.join(d, "expected", "files"))
-    for fn, data in inputs.items():
-        open(os.path.join(d, "input", fn), "wb").write(data)
-    open(os.path.join(d, "stdin.bin"), "wb").write(stdin)
-    if args: open(os.path.join(d, "args"), "w").write("".join(a + "\n" for a in args))
-    open(os.path.join(d, "expected", "stdout.bin"), "wb").write(p.stdout)
-    open(os.path.join(d, "expected", "status"), "w").write("%d\n" % status)
-    if stderr_has:
-        open(os.path.join(d, "expected", "stderr_holds"), "wb").write(b"".join(s.encode("cp1252") + b"\n" for s in stderr_has))
     unchecked = [fn for fn in files if fn == "evaluacion.html"]
-    if unchecked:
-        open(os.path.join(d, "expected", "unchecked"), "w").write("".join(fn + "\n" for fn in unchecked))
-    for fn, data in files.items():
-        if fn not in unchecked:
-            open(os.path.join(d, "expected", "files", fn), "wb").write(data)
+    kept = {fn: data for fn, data in files.items() if fn not in unchecked}
+    write_case(ROOT, name, inputs, stdin, p.stdout, status, kept, args, stderr_holds=stderr_has, unchecked=unchecked)
 
 
 def generated_herd(build):
