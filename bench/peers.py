@@ -20,7 +20,7 @@ their ratio (ours / peer; below 1 the suite is faster).
                             (bench_contribuciones.py's "limit") and 5000
                             founders (300 boars, 4700 sows, K = 1000); both
                             least coancestries are printed;
-  ordena, 1,000,000 lines   the herd generator's genea.txt (seed 5): the
+  ordena, 999,999 lines     the herd generator's genea.txt (seed 5): the
                             whole ordena process against GNU sort of the same
                             file by birth date (year, month, day; stable).
 
@@ -83,7 +83,7 @@ def least_coancestry(build, work, rounds, herd, make, litters):
         mine.append(whole_run(ours, folder, keys))
         theirs.append(whole_run(peer_command, folder))
     screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
-    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coancestr") and "ptimo" in l][0]
+    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coascendencia") and "ptimo" in l][0].replace(",", ".")
     peer_out = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True, check=True).stdout
     peer_optimum = re.search(r"least coancestry (\S+)", peer_out).group(1)
     a, b = statistics.median(mine), statistics.median(theirs)
@@ -94,7 +94,7 @@ def least_coancestry(build, work, rounds, herd, make, litters):
 def ordena_against_sort(build, work, rounds):
     folder = os.path.join(work, "ordena")
     os.makedirs(folder)
-    subprocess.run([os.path.join(build, "tools", "herd_generator", "herd_generator"), "--animals", "1000000",
+    subprocess.run([os.path.join(build, "tools", "herd_generator", "herd_generator"), "--animals", "999999",
                     "--seed", "5", "--output-dir", folder], check=True, capture_output=True)
     ordena = [os.path.join(build, "ordena", "ordena")]
     # Birth date in columns 46-47 (day), 49-50 (month), 52-55 (year).
@@ -128,7 +128,7 @@ def main():
             runs.append((work_name, "Ipopt, sparse A = TDT'",
                          lambda build, work, rounds, h=herd, m=make, k=litters:
                          least_coancestry(build, work, rounds, h, m, k)))
-        runs.append(("ordena, 1,000,000 lines", "GNU sort by birth date", ordena_against_sort))
+        runs.append(("ordena, 999,999 lines", "GNU sort by birth date", ordena_against_sort))
         for work_name, peer_name, run in runs:
             figures, detail = run(build, work, args.rounds)
             print(detail, flush=True)
