@@ -240,6 +240,15 @@ def check_pdf(pdf_path, active, failures):
     return pages
 
 
+def stop_on_failures(failures):
+    """Prints the first 60 faults and exits 1 when there are any."""
+    if failures:
+        for f in failures[:60]:
+            print("FAIL:", f)
+        print("%d faults" % len(failures))
+        sys.exit(1)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--bin", required=True)
@@ -295,11 +304,7 @@ def main():
     print_to_pdf(browser, page, pdf_path)
     pages = check_pdf(pdf_path, active, failures)
 
-    if failures:
-        for f in failures[:60]:
-            print("FAIL:", f)
-        print("%d faults" % len(failures))
-        sys.exit(1)
+    stop_on_failures(failures)
     print("certificados.html: %d certificates, %d animals whose F apareamientos gave; %d printed A4 pages; "
           "screenshot %s" % (len(active), len(f_of), pages, os.path.join(out, "certificados-pagina.png")))
 

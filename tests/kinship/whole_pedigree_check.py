@@ -14,12 +14,14 @@ in a scratch folder and checks, from genea.txt alone (tattoos, not codes):
     animals the relationships rest on (the candidates and all their ancestors).
 The relationships come from the recursion of the tabular method on the pair,
 a(x,x) = 1 + a(s,d)/2 and a(x,y) = (a(x,sy) + a(x,dy))/2 with y the younger
-(the one further from the founders), remembered pair by pair; no matrix.
+(the one further from the founders), remembered pair by pair; no matrix
+(tests/support/pair_recursion.py).
 Prints what it checked and exits 1 at the first disagreement.
 """
 import argparse, os, shutil, subprocess, sys, tempfile
 
-sys.setrecursionlimit(1000000)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pair_recursion import Relationships  # noqa: E402
 
 
 def read_genea_txt(path):
@@ -34,45 +36,6 @@ def read_genea_txt(path):
     for tattoo, (sire, dam) in list(parents.items()):
         parents[tattoo] = (sire if sire in parents else None, dam if dam in parents else None)
     return parents
-
-
-class Relationships:
-    def __init__(self, parents):
-        self.parents = parents
-        self.depth = {}
-        self.memo = {}
-
-    def rank(self, x):
-        if x not in self.depth:
-            s, d = self.parents[x]
-            self.depth[x] = 1 + max(self.rank(s) if s else 0, self.rank(d) if d else 0)
-        return self.depth[x]
-
-    def a(self, x, y):
-        if x is None or y is None:
-            return 0.0
-        if x == y:
-            key = (x, x)
-            if key not in self.memo:
-                s, d = self.parents[x]
-                self.memo[key] = 1.0 + 0.5 * self.a(s, d) if s and d else 1.0
-            return self.memo[key]
-        if (self.rank(x), x) > (self.rank(y), y):
-            x, y = y, x  # y is the younger: it cannot be an ancestor of x
-        key = (x, y)
-        if key not in self.memo:
-            s, d = self.parents[y]
-            self.memo[key] = 0.5 * (self.a(x, s) + self.a(x, d))
-        return self.memo[key]
-
-    def ancestors_with(self, animals):
-        seen, waiting = set(), list(animals)
-        while waiting:
-            x = waiting.pop()
-            if x and x not in seen:
-                seen.add(x)
-                waiting.extend(self.parents[x])
-        return seen
 
 
 def run(bin_dir, program, folder, keys=b"\n\n\n\n"):
