@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/platform.h"
 
 namespace contribuciones {
 
@@ -14,6 +17,43 @@ namespace {
 using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
+
+// whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
+void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
+                            const std::vector<double>& c, std::vector<double>& whole, int from, int to) {
+  double* out = whole.data();
+  for (int i : members) {
+    const float* row = problem.row(i);
+    const double ci = c[at(i)];
+    for (int k = from; k < to; ++k) out[k] += static_cast<double>(row[k]) * ci;
+  }
+}
+
+// The same over every k. Each element's sum is its own, taken in the
+// members' order, so the columns are shared out among threads when the
+// work is large: the same sums to the bit with any number of threads.
+void add_free_terms(const ContributionProblem& problem, const std::vector<int>& members,
+                    const std::vector<double>& c, std::vector<double>& whole) {
+  constexpr double kWorkForAThread = 1 << 20;  // elements of H read
+  constexpr int kMostThreads = 8;
+  const double work = static_cast<double>(members.size()) * static_cast<double>(problem.n);
+  const int threads = std::clamp(static_cast<int>(work / kWorkForAThread), 1,
+                                 std::min(kMostThreads, herd::platform::usable_processors()));
+  const int width = (problem.n + threads - 1) / threads;
+  std::vector<std::thread> pool;
+  int from = 0;
+  for (int t = 1; t < threads; ++t) {
+    const int to = std::min(problem.n, from + width);
+    try {
+      pool.emplace_back([&, from, to] { add_free_terms_between(problem, members, c, whole, from, to); });
+    } catch (const std::system_error&) {
+      break;  // the rest on this thread
+    }
+    from = to;
+  }
+  add_free_terms_between(problem, members, c, whole, from, problem.n);
+  for (std::thread& thread : pool) thread.join();
+}
 
 // The gradient Hc at the held candidates that may be freed: what H times
 // the candidates held at their upper bounds gives (held_product), then each
@@ -49,11 +89,7 @@ std::vector<double> held_gradients(const ContributionProblem& problem, const std
     return gradient;
   }
   std::vector<double> whole = held_product;
-  for (int i : members) {
-    const float* row = problem.row(i);
-    const double ci = c[at(i)];
-    for (int k = 0; k < problem.n; ++k) whole[at(k)] += static_cast<double>(row[k]) * ci;
-  }
+  add_free_terms(problem, members, c, whole);
   for (size_t u = 0; u < needed.size(); ++u) gradient[u] = whole[at(needed[u])];
   return gradient;
 }
