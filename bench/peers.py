@@ -3,7 +3,10 @@
 by side, interleaved rounds (ours, the peer's, ours, ...), the medians and
 their ratio (ours / peer; below 1 the suite is faster).
 
-    peers.py --build BUILD [--rounds N]
+    peers.py --build BUILD [--rounds N] [--only WORDS]
+
+--only runs the rows whose work contains WORDS (Ipopt takes minutes a
+round on the 50,000-animal herd).
 
   cubriciones' least sum    5000 animals all active (2500 sows, 2500 boars,
                             bench/cubriciones/bench_cubriciones.py's herd):
@@ -17,9 +20,13 @@ their ratio (ours / peer; below 1 the suite is faster).
                             least_coancestry_peer.cpp, the same candidates and
                             bounds, its F from the kinship floor), on the
                             sample herd, the 5000-animal herd all active
-                            (bench_contribuciones.py's "limit") and 5000
-                            founders (300 boars, 4700 sows, K = 1000); both
-                            least coancestries are printed;
+                            (bench_contribuciones.py's "limit"), 5000
+                            founders (300 boars, 4700 sows, K = 1000) and
+                            the 50,000-animal herd (herd_generator, seed 1,
+                            through ordena and recodifica: 815 boars and
+                            4554 sows active; K = 2277, half the sows, so
+                            that the sows' choice is free); both least
+                            coancestries are printed;
   ordena, 999,999 lines     the herd generator's genea.txt (seed 5): the
                             whole ordena process against GNU sort of the same
                             file by birth date (year, month, day; stable).
@@ -57,15 +64,30 @@ def least_sum(build, work, rounds):
 
 
 def whole_run(command, folder, stdin=b""):
+    return timed_output(command, folder, stdin)[0]
+
+
+def timed_output(command, folder, stdin=b""):
+    """(seconds, standard output) of one whole run."""
     start = time.perf_counter()
-    subprocess.run(command, cwd=folder, input=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   check=True)
-    return time.perf_counter() - start
+    out = subprocess.run(command, cwd=folder, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         check=True).stdout
+    return time.perf_counter() - start, out
 
 
 def founders(build, folder):
     lines = ["%6d      0      0 2000 1 %s ES%09d" % (i, "M" if i <= 300 else "F", i) for i in range(1, 5001)]
     open(os.path.join(folder, "genea.dat"), "wb").write("".join(l + "\r\n" for l in lines).encode())
+
+
+def herd_of_50000(build, folder):
+    subprocess.run([os.path.join(build, "tools", "herd_generator", "herd_generator"), "--animals", "50000",
+                    "--seed", "1", "--output-dir", folder], check=True, capture_output=True)
+    bench_contribuciones.run(os.path.join(build, "ordena", "ordena"), folder)
+    bench_contribuciones.run(os.path.join(build, "recodifica", "recodifica"), folder)
+    for name in os.listdir(folder):
+        if name != "genea.dat":
+            os.remove(os.path.join(folder, name))
 
 
 def least_coancestry(build, work, rounds, herd, make, litters):
@@ -80,11 +102,13 @@ def least_coancestry(build, work, rounds, herd, make, litters):
     peer_command = [peer] + ([litters] if litters else [])
     mine, theirs = [], []
     for _ in range(rounds):
-        mine.append(whole_run(ours, folder, keys))
-        theirs.append(whole_run(peer_command, folder))
-    screen = subprocess.run(ours, cwd=folder, input=keys, capture_output=True, check=True).stdout.decode("latin-1")
-    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coascendencia") and "ptimo" in l][0].replace(",", ".")
-    peer_out = subprocess.run(peer_command, cwd=folder, capture_output=True, text=True, check=True).stdout
+        seconds, screen = timed_output(ours, folder, keys)
+        mine.append(seconds)
+        seconds, peer_out = timed_output(peer_command, folder)
+        theirs.append(seconds)
+    screen = screen.decode("latin-1")
+    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coascendencia del") and "ptimo" in l][0].replace(",", ".")
+    peer_out = peer_out.decode()
     peer_optimum = re.search(r"least coancestry (\S+)", peer_out).group(1)
     a, b = statistics.median(mine), statistics.median(theirs)
     return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
@@ -112,6 +136,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", required=True)
     ap.add_argument("--rounds", type=int, default=5)
+    ap.add_argument("--only", default="")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
     work = tempfile.mkdtemp(prefix="bench-peers-")
@@ -122,6 +147,7 @@ def main():
             ("contribuciones, 5000 animals all active, default K", "limit",
              bench_contribuciones.HERDS["limit"], ""),
             ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000"),
+            ("contribuciones, 50,000-animal herd (815 boars, 4554 sows), K = 2277", "50000", herd_of_50000, "2277"),
         ]
         runs = [("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum)]
         for work_name, herd, make, litters in contributions:
@@ -130,6 +156,8 @@ def main():
                          least_coancestry(build, work, rounds, h, m, k)))
         runs.append(("ordena, 999,999 lines", "GNU sort by birth date", ordena_against_sort))
         for work_name, peer_name, run in runs:
+            if args.only not in work_name:
+                continue
             figures, detail = run(build, work, args.rounds)
             print(detail, flush=True)
             rows.append((work_name, peer_name, figures))

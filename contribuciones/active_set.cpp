@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/platform.h"
 
 namespace contribuciones {
 
@@ -15,21 +18,41 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
-// The places of the elements of H that are not 0, row by row, when they are
-// few (at most one in eight): empty otherwise.
-std::vector<std::vector<int>> places_not_zero(const ContributionProblem& problem) {
-  std::vector<std::vector<int>> places(at(problem.n));
-  size_t count = 0;
-  const size_t most = at(problem.n) * at(problem.n) / 8;
-  for (int i = 0; i < problem.n; ++i) {
+// whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
+void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
+                            const std::vector<double>& c, std::vector<double>& whole, int from, int to) {
+  double* out = whole.data();
+  for (int i : members) {
     const float* row = problem.row(i);
-    for (int k = 0; k < problem.n; ++k) {
-      if (row[k] == 0.0f) continue;
-      if (++count > most) return {};
-      places[at(i)].push_back(k);
-    }
+    const double ci = c[at(i)];
+    for (int k = from; k < to; ++k) out[k] += static_cast<double>(row[k]) * ci;
   }
-  return places;
+}
+
+// The same over every k. Each element's sum is its own, taken in the
+// members' order, so the columns are shared out among threads when the
+// work is large: the same sums to the bit with any number of threads.
+void add_free_terms(const ContributionProblem& problem, const std::vector<int>& members,
+                    const std::vector<double>& c, std::vector<double>& whole) {
+  constexpr double kWorkForAThread = 1 << 20;  // elements of H read
+  constexpr int kMostThreads = 8;
+  const double work = static_cast<double>(members.size()) * static_cast<double>(problem.n);
+  const int threads = std::clamp(static_cast<int>(work / kWorkForAThread), 1,
+                                 std::min(kMostThreads, herd::platform::usable_processors()));
+  const int width = (problem.n + threads - 1) / threads;
+  std::vector<std::thread> pool;
+  int from = 0;
+  for (int t = 1; t < threads; ++t) {
+    const int to = std::min(problem.n, from + width);
+    try {
+      pool.emplace_back([&, from, to] { add_free_terms_between(problem, members, c, whole, from, to); });
+    } catch (const std::system_error&) {
+      break;  // the rest on this thread
+    }
+    from = to;
+  }
+  add_free_terms_between(problem, members, c, whole, from, problem.n);
+  for (std::thread& thread : pool) thread.join();
 }
 
 // The gradient Hc at the held candidates that may be freed: what H times
@@ -66,11 +89,7 @@ std::vector<double> held_gradients(const ContributionProblem& problem, const std
     return gradient;
   }
   std::vector<double> whole = held_product;
-  for (int i : members) {
-    const float* row = problem.row(i);
-    const double ci = c[at(i)];
-    for (int k = 0; k < problem.n; ++k) whole[at(k)] += static_cast<double>(row[k]) * ci;
-  }
+  add_free_terms(problem, members, c, whole);
   for (size_t u = 0; u < needed.size(); ++u) gradient[u] = whole[at(needed[u])];
   return gradient;
 }
@@ -83,8 +102,7 @@ ActiveSetSolver::ActiveSetSolver(const ContributionProblem& problem)
       c_(at(problem.n), 0.0),
       held_(at(problem.n), Held::lower),
       fixed_group_(kGroups, false),
-      held_product_(at(problem.n), 0.0),
-      not_zero_(places_not_zero(problem)) {
+      held_product_(at(problem.n), 0.0) {
   const long long most = most_season_litters(problem.group, problem.most);
   if (problem.litters <= 0 || (most >= 0 && most < problem.litters)) {
     throw std::logic_error("ActiveSetSolver: no plan keeps the bounds");
@@ -197,12 +215,16 @@ ActiveSetSolver::FreePoint ActiveSetSolver::free_minimum(double weight, bool hel
   double s[kGroups][kGroups] = {{0.0, 0.0}, {0.0, 0.0}};
   double rhs[kGroups] = {0.0, 0.0};
   for (size_t a = 0; a < q; ++a) {
+    // Summed in locals: the same additions in the same order.
+    double sum_z = 0.0;
+    double sum_y[kGroups] = {0.0, 0.0};
     for (size_t k = 0; k < m; ++k) {
       if (problem_.group[at(members[k])] != groups[a]) continue;
-      rhs[a] += z[k];
-      for (size_t b = 0; b < q; ++b) s[a][b] += y[b][k];
+      sum_z += z[k];
+      for (size_t b = 0; b < q; ++b) sum_y[b] += y[b][k];
     }
-    rhs[a] -= target[groups[a]];
+    rhs[a] = sum_z - target[groups[a]];
+    for (size_t b = 0; b < q; ++b) s[a][b] = sum_y[b];
   }
   double nu[kGroups] = {0.0, 0.0};
   if (q == 1) {
@@ -298,7 +320,7 @@ void ActiveSetSolver::solve(double weight) {
     for (int j = 0; j < problem_.n; ++j) {
       if (held_[at(j)] != Held::free && !fixed_group_[at(problem_.group[at(j)])]) needed.push_back(j);
     }
-    const std::vector<double> gradient = held_gradients(problem_, not_zero_, members, c_, held_product_, needed);
+    const std::vector<double> gradient = held_gradients(problem_, problem_.not_zero, members, c_, held_product_, needed);
     int worst = -1;
     double worst_violation = tolerance;
     for (size_t u = 0; u < needed.size(); ++u) {

@@ -69,7 +69,6 @@ class ActiveSetSolver {
   std::vector<Held> held_;
   std::vector<bool> fixed_group_;
   std::vector<double> held_product_;        // H c over the candidates held at their upper bound
-  std::vector<std::vector<int>> not_zero_;  // H's elements not 0, by row, when they are few
   long long steps_ = 0;
 };
 

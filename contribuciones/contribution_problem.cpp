@@ -42,14 +42,48 @@ long long most_season_litters(const std::vector<int>& group, const std::vector<l
   return best;
 }
 
+void find_places_not_zero(ContributionProblem& problem) {
+  const auto n = static_cast<std::size_t>(problem.n);
+  std::vector<std::vector<int>> places(n);
+  std::size_t count = 0;
+  const std::size_t most = n * n / 8;
+  for (int i = 0; i < problem.n; ++i) {
+    const float* row = problem.row(i);
+    for (int k = 0; k < problem.n; ++k) {
+      if (row[k] == 0.0f) continue;
+      if (++count > most) {
+        problem.not_zero.clear();
+        return;
+      }
+      places[static_cast<std::size_t>(i)].push_back(k);
+    }
+  }
+  problem.not_zero = std::move(places);
+}
+
 std::vector<double> times_h(const ContributionProblem& problem, const std::vector<double>& c) {
+  if (!problem.not_zero.empty()) {
+    std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
+    for (int i = 0; i < problem.n; ++i) {
+      const float* row = problem.row(i);
+      double sum = 0.0;
+      for (int j : problem.not_zero[static_cast<std::size_t>(i)]) {
+        if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
+      }
+      out[static_cast<std::size_t>(i)] = sum;
+    }
+    return out;
+  }
+  // The candidates with a contribution, in order: the terms of every sum.
+  std::vector<int> used;
+  for (int j = 0; j < problem.n; ++j) {
+    if (c[static_cast<std::size_t>(j)] != 0.0) used.push_back(j);
+  }
   std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
   for (int i = 0; i < problem.n; ++i) {
     const float* row = problem.row(i);
     double sum = 0.0;
-    for (int j = 0; j < problem.n; ++j) {
-      if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
-    }
+    for (int j : used) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
     out[static_cast<std::size_t>(i)] = sum;
   }
   return out;

@@ -36,6 +36,10 @@ struct ContributionProblem {
   std::vector<double> merit;
   long long litters = 0;  // K
   double total[kGroups] = {0.5, 0.5};
+  // The places of H's elements that are not 0, row by row, when they are
+  // few (at most one in eight; set by find_places_not_zero): empty
+  // otherwise, or not yet looked for.
+  std::vector<std::vector<int>> not_zero;
 
   double at(int i, int j) const {
     return h[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
@@ -46,6 +50,9 @@ struct ContributionProblem {
 // Sets n, group, most, merit, litters and upper (H is set apart).
 void set_candidates(ContributionProblem& problem, std::vector<int> group, std::vector<long long> most,
                     std::vector<double> merit, long long litters);
+
+// Sets not_zero from H.
+void find_places_not_zero(ContributionProblem& problem);
 
 // True when every contribution of the group is bounded and the bounds add up
 // to exactly the season's litters: each must then be at its bound.
@@ -58,7 +65,9 @@ long long most_season_litters(const std::vector<int>& group, const std::vector<l
 // C(c) = 1/2 c'Hc.
 double coancestry(const ContributionProblem& problem, const std::vector<double>& c);
 
-// Hc, summed in candidate order.
+// Hc, summed in candidate order. A term whose element of H or contribution
+// is 0 is left out: it would leave the sum as it is (a sum that starts at
+// +0 and takes only zeros stays +0).
 std::vector<double> times_h(const ContributionProblem& problem, const std::vector<double>& c);
 
 }  // namespace contribuciones

@@ -31,6 +31,27 @@ std::vector<double> equal_contributions(const ContributionProblem& problem) {
   return c;
 }
 
+// H from the block, each element read once and written at (i, j) and
+// (j, i), tile by tile so that the writes of a column stay near one another.
+void copy_relationships(const kinship::RelationshipBlock& block, ContributionProblem& problem) {
+  constexpr int kTile = 64;
+  const int n = problem.n;
+  const auto width = static_cast<std::size_t>(n);
+  problem.h.resize(width * width);
+  float* h = problem.h.data();
+  for (int ti = 0; ti < n; ti += kTile) {
+    for (int tj = 0; tj <= ti; tj += kTile) {
+      for (int i = ti; i < std::min(n, ti + kTile); ++i) {
+        for (int j = tj; j < std::min(i + 1, tj + kTile); ++j) {
+          const auto value = static_cast<float>(block.a(i, j));
+          h[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(j)] = value;
+          h[static_cast<std::size_t>(j) * width + static_cast<std::size_t>(i)] = value;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 long long most_litters(const Candidates& candidates) {
@@ -69,12 +90,8 @@ ContributionProblem problem_of(const Candidates& candidates, const kinship::Rela
     merit.push_back(c->merit);
   }
   set_candidates(problem, std::move(group), std::move(most), std::move(merit), litters);
-  const int n = problem.n;
-  problem.h.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    float* row = problem.h.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(n);
-    for (int j = 0; j < n; ++j) row[j] = static_cast<float>(block.a(i, j));
-  }
+  copy_relationships(block, problem);
+  find_places_not_zero(problem);
   return problem;
 }
 
