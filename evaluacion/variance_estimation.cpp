@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "evaluacion/mixed_model.h"
 #include "evaluacion/restricted_likelihood.h"
@@ -13,8 +14,16 @@ namespace {
 constexpr int kLargestRounds = 200;
 constexpr double kChange = 1e-7;
 constexpr double kFloorShare = 1e-6;
+constexpr int kLargestHalvings = 30;
+// A step that lowers the likelihood by no more than this share of it has
+// not lowered it: near the highest point the change is rounding.
+constexpr double kRounding = 1e-10;
 
 double& share(Variances& v, int component) {
+  return component == 0 ? v.additive : component == 1 ? v.permanent : v.residual;
+}
+
+double share(const Variances& v, int component) {
   return component == 0 ? v.additive : component == 1 ? v.permanent : v.residual;
 }
 
@@ -60,6 +69,85 @@ Variances standard_errors(const Derivatives& d) {
   return se;
 }
 
+
+// A variance held at the floor while the likelihood still rises towards 0
+// (its derivative ≤ 0) is at the boundary: 0, the effect left out.
+bool leave_out_vanishing(const Derivatives& d, double floor, Variances& v, std::array<bool, 3>& at_boundary) {
+  bool left_out = false;
+  for (std::size_t x = 0; x + 1 < d.components.size(); ++x) {
+    const int c = d.components[x];
+    if (share(v, c) <= floor && d.score[static_cast<Eigen::Index>(x)] <= 0) {
+      at_boundary[static_cast<std::size_t>(c)] = true;
+      share(v, c) = 0;
+      left_out = true;
+    }
+  }
+  return left_out;
+}
+
+// The REML log-likelihood at v, up to a constant of the model (log|A|);
+// nullopt where the equations are not positive definite. The model is
+// factored anew at v.
+std::optional<double> likelihood_at(MixedModel& model, const Variances& v) {
+  ModelSolution s;
+  if (!model.solve(v, false, s)) return std::nullopt;
+  const double value = restricted_log_likelihood(model, s, v, 0.0);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// `from` moved a share t of the way to `to`; a variance that would fall
+// under the floor goes a tenth of the way there instead.
+Variances part_way(const Variances& from, const Variances& to, double t, const std::vector<int>& components,
+                   double floor) {
+  Variances out = from;
+  for (const int c : components) {
+    double& value = share(out, c);
+    value = share(from, c) + t * (share(to, c) - share(from, c));
+    if (value < floor) value = std::max(share(from, c) / 10, floor);
+  }
+  return out;
+}
+
+double largest_change(const Variances& from, const Variances& to, const std::vector<int>& components) {
+  double change = 0;
+  for (const int c : components) change = std::max(change, std::abs(share(to, c) - share(from, c)) / share(to, c));
+  return change;
+}
+
+struct Step {
+  Variances variances;
+  double change = 0;  // the largest relative change of the step proposed
+};
+
+// One round: the average-information step (or EM's where AI is not
+// positive definite), kept within the parameter space, halved until the
+// likelihood rises; when no halving does, EM's step, which never lowers it.
+Step climb(MixedModel& model, const ModelSolution& s, const Derivatives& d, const Variances& v, double floor) {
+  Variances next;
+  if (!average_information_step(d, v, next)) next = expectation_maximisation(model, s, v);
+  const Variances em = expectation_maximisation(model, s, v);
+  Step step;
+  step.change = largest_change(v, part_way(v, next, 1.0, d.components, floor), d.components);
+  if (step.change < kChange) {
+    step.variances = part_way(v, next, 1.0, d.components, floor);
+    return step;
+  }
+  const std::optional<double> here = restricted_log_likelihood(model, s, v, 0.0);
+  double t = 1.0;
+  for (int halving = 0; here && halving < kLargestHalvings; ++halving, t /= 2) {
+    const Variances tried = part_way(v, next, t, d.components, floor);
+    const std::optional<double> there = likelihood_at(model, tried);
+    if (there && *there >= *here - kRounding * (1 + std::abs(*here))) {
+      step.variances = tried;
+      return step;
+    }
+  }
+  step.variances = part_way(v, em, 1.0, d.components, floor);
+  step.change = largest_change(v, step.variances, d.components);
+  return step;
+}
+
 }  // namespace
 
 VarianceEstimate estimate_variances(const EvaluationData& data, const FixedEffects& fixed,
@@ -76,30 +164,18 @@ VarianceEstimate estimate_variances(const EvaluationData& data, const FixedEffec
     ModelSolution s;
     if (!model->solve(v, true, s)) break;
     const Derivatives d = derivatives(*model, s, v);
-    bool left_out = false;
-    for (std::size_t x = 0; x + 1 < d.components.size(); ++x) {
-      const int c = d.components[x];
-      if (share(v, c) <= floor && d.score[static_cast<Eigen::Index>(x)] <= 0) {
-        out.at_boundary[static_cast<std::size_t>(c)] = true;
-        share(v, c) = 0;
-        left_out = true;
-      }
-    }
-    if (left_out) {
+    if (leave_out_vanishing(d, floor, v, out.at_boundary)) {
       model = std::make_unique<MixedModel>(data, fixed, a_inverse, !out.at_boundary[0], !out.at_boundary[1]);
       continue;
     }
-    Variances next;
-    if (!average_information_step(d, v, next)) next = expectation_maximisation(*model, s, v);
-    double change = 0;
-    for (const int c : d.components) {
-      double& value = share(next, c);
-      if (value < floor) value = std::max(share(v, c) / 10, floor);
-      change = std::max(change, std::abs(value - share(v, c)) / value);
+    if (v.residual <= floor && d.score[d.score.size() - 1] <= 0) {
+      out.at_boundary[2] = true;  // the records fitted by the random effects alone
+      break;
     }
-    v = next;
+    const Step step = climb(*model, s, d, v, floor);
+    v = step.variances;
     ++out.rounds;
-    if (change < kChange) {
+    if (step.change < kChange) {
       out.converged = true;
       out.standard_errors = standard_errors(d);
       break;

@@ -2,6 +2,10 @@
 // is highest; an estimate that runs to zero is at the boundary.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "evaluacion/evaluation_model.h"
 #include "tests/evaluation_engine/dense_reference.h"
 #include "tests/support/evaluation_herd.h"
@@ -80,6 +84,75 @@ TEST(VarianceEstimation, OneRecordASowTellsNoPermanentEnvironment) {
   EXPECT_EQ(result.variances.permanent, 0.0);
   EXPECT_GT(result.variances.additive, 0.0);
   for (const double p : result.permanent) EXPECT_EQ(p, 0.0);
+}
+
+
+// Thirteen records of eight sows in ten groups: rank X = 10 leaves three
+// degrees of freedom for three variances. The average-information step runs
+// far out of the parameter space here; the estimate must stay where the
+// likelihood is highest, finite, and say so when it ends at a boundary.
+struct TinyHerd {
+  const char* name;
+  std::vector<kinship::Parents> offspring;  // rows 5–10; rows 1–4 founders
+  std::vector<std::array<double, 3>> records;  // animal, group, weaned
+};
+
+EvaluationData tiny_herd(const TinyHerd& herd) {
+  EvaluationData data;
+  data.pedigree.resize(5);
+  for (const kinship::Parents& p : herd.offspring) data.pedigree.push_back(p);
+  data.group_count = 10;
+  data.sow_count = 8;  // rows 3–10
+  for (const auto& r : herd.records) {
+    const auto animal = static_cast<std::int32_t>(r[0]);
+    data.records.push_back(Record{animal, animal - 3, static_cast<std::int32_t>(r[1]), 0, r[2]});
+  }
+  return data;
+}
+
+TEST(VarianceEstimation, FewDegreesOfFreedomKeepTheEstimateInTheParameterSpace) {
+  const TinyHerd herds[] = {
+      {"the residual runs to zero",
+       {{1, 3}, {2, 3}, {2, 4}, {2, 4}, {1, 3}, {2, 3}},
+       {{3, 0, 11.6}, {4, 1, 8.8}, {5, 2, 7.3}, {6, 3, 7.9}, {7, 4, 9.5}, {8, 5, 8.5}, {9, 6, 10.9}, {10, 7, 7.5},
+        {3, 8, 11.4}, {4, 9, 11.0}, {5, 0, 12.5}, {6, 6, 10.4}, {7, 3, 13.2}}},
+      {"the residual runs to zero with both random effects in",
+       {{1, 4}, {1, 4}, {2, 3}, {1, 3}, {1, 4}, {2, 3}},
+       {{3, 0, 10.4}, {4, 1, 12.4}, {5, 2, 9.8}, {6, 3, 11.2}, {7, 4, 11.1}, {8, 5, 10.9}, {9, 6, 13.4}, {10, 7, 8.3},
+        {3, 8, 11.3}, {4, 9, 6.6}, {5, 3, 10.8}, {6, 5, 11.4}, {7, 1, 11.0}}},
+      {"the permanent environment ran off",
+       {{2, 4}, {1, 4}, {1, 3}, {1, 3}, {2, 4}, {1, 4}},
+       {{3, 0, 7.5}, {4, 1, 9.3}, {5, 2, 11.4}, {6, 3, 10.1}, {7, 4, 9.2}, {8, 5, 14.4}, {9, 6, 10.1}, {10, 7, 8.8},
+        {3, 8, 10.3}, {4, 9, 9.0}, {5, 9, 9.0}, {6, 0, 10.4}, {7, 3, 10.7}}},
+  };
+  for (const TinyHerd& herd : herds) {
+    SCOPED_TRACE(herd.name);
+    const EvaluationData data = tiny_herd(herd);
+    const auto result = evaluacion::evaluate(data, std::nullopt);
+    ASSERT_EQ(result.fixed_rank, 10);
+    const double p = result.phenotypic_variance;
+    Variances v = result.variances;
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_TRUE(std::isfinite(component(v, c)));
+      EXPECT_GE(component(v, c), 0.0);
+      EXPECT_LT(component(v, c), 100 * p);
+    }
+    EXPECT_TRUE(result.converged || result.at_boundary[0] || result.at_boundary[1] || result.at_boundary[2]);
+    const double highest = evaluacion::testing::dense_blup(data, v).log_likelihood;
+    EXPECT_TRUE(std::isfinite(result.log_likelihood));
+    EXPECT_GT(highest, evaluacion::testing::dense_blup(data, Variances{0.2 * p, 0.1 * p, 0.7 * p}).log_likelihood);
+    // With σ²e held at its floor the others are not at a highest point of their own.
+    if (result.at_boundary[2]) continue;
+    EXPECT_NEAR(result.log_likelihood, highest, 1e-8);
+    for (int c = 0; c < 3; ++c) {
+      if (result.at_boundary[static_cast<std::size_t>(c)]) continue;
+      for (const double factor : {0.99, 1.01}) {
+        Variances moved = v;
+        component(moved, c) *= factor;
+        EXPECT_LE(evaluacion::testing::dense_blup(data, moved).log_likelihood, highest + 1e-9) << c << " × " << factor;
+      }
+    }
+  }
 }
 
 }  // namespace
