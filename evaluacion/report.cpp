@@ -36,14 +36,22 @@ std::string variance_line(std::string_view text, double value, std::optional<dou
   return line;
 }
 
+// A genetic or permanent variance at the boundary is left out of the model
+// (given as 0); the residual one cannot be: it stays at its floor, a
+// millionth of the phenotypic variance.
 std::string boundary_line(const EvaluationResult& result) {
-  static constexpr const char* kNames[] = {"genética aditiva"_cp, "del ambiente permanente", "residual"};
+  static constexpr const char* kNames[] = {"genética aditiva"_cp, "del ambiente permanente"};
   std::string names;
-  for (std::size_t i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     if (result.at_boundary[i]) names += (names.empty() ? "" : ", ") + std::string(kNames[i]);
   }
-  return " En el límite: la varianza "_cp + names +
-         " llega a cero y se da como 0 (el modelo se ajusta sin ese efecto); no es una convergencia.";
+  std::string line = " En el límite: "_cp;
+  if (!names.empty()) line += "la varianza " + names + " llega a cero y se da como 0 (el modelo se ajusta sin ese efecto)";
+  if (result.at_boundary[2]) {
+    line += (names.empty() ? "" : "; ") +
+            std::string("la varianza residual llega a su mínimo (una millonésima de la fenotípica) y se queda en él"_cp);
+  }
+  return line + "; no es una convergencia."_cp;
 }
 
 std::string convergence_line(const EvaluationResult& result) {

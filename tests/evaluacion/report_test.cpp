@@ -66,6 +66,17 @@ TEST(ReportTest, ABoundaryEstimateIsNotCalledConverged) {
   EXPECT_EQ(text.find("Convergencia"), std::string::npos) << text;
 }
 
+// The residual variance cannot leave the model: at its floor it is said to
+// stay there, not to be given as 0.
+TEST(ReportTest, AResidualAtItsFloorIsNotSaidToBeZero) {
+  Fixture f;
+  f.result.at_boundary = {false, false, true};
+  f.result.converged = false;
+  std::string text = joined(variance_lines(summarize(f.book, f.records, f.result, true)));
+  EXPECT_NE(text.find("En el l\xedmite: la varianza residual llega a su m\xednimo"), std::string::npos) << text;
+  EXPECT_EQ(text.find("se da como 0"), std::string::npos) << text;
+}
+
 TEST(ReportTest, OnlyActiveAnimalsAreRankedWithTheirRecordsAndDaughters) {
   Fixture f;
   f.book = HerdBook();
