@@ -27,7 +27,7 @@ Keeps FOLDER/certificados-pagina.png (the first two certificates as the
 screen shows them) and FOLDER/certificados.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
 """
-import argparse, os, re, shutil, subprocess, sys, tempfile
+import argparse, os, re, shutil, subprocess, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import headless_chromium  # noqa: E402
@@ -201,20 +201,9 @@ def check_certificates(got, animals, order, f_of, failures):
     return active
 
 
-def print_to_pdf(browser, page, pdf_path):
-    profile = tempfile.mkdtemp(prefix="chromium-profile-")
-    try:
-        subprocess.run([browser.chromium] + headless_chromium.FLAGS + ["--user-data-dir=" + profile,
-                        "--no-pdf-header-footer", "--print-to-pdf=" + pdf_path, "file://" + page],
-                       capture_output=True, timeout=600)
-    finally:
-        shutil.rmtree(profile, ignore_errors=True)
-
-
 def check_pdf(pdf_path, active, failures):
-    pdf = open(pdf_path, "rb").read() if os.path.exists(pdf_path) else b""
-    boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]", pdf)
-    if not boxes or not all(abs(float(w) - 595.3) < 2 and abs(float(h) - 841.9) < 2 for w, h in boxes):
+    boxes, a4 = headless_chromium.pdf_page_boxes(pdf_path)
+    if not a4:
         failures.append("printed pages are not A4 portrait: %s" % boxes[:3])
     pages = len(boxes)
     if shutil.which("pdfinfo"):
@@ -301,7 +290,7 @@ def main():
         browser.stop(driver, profile)
 
     pdf_path = os.path.join(out, "certificados.pdf")
-    print_to_pdf(browser, page, pdf_path)
+    browser.print_to_pdf(page, pdf_path)
     pages = check_pdf(pdf_path, active, failures)
 
     stop_on_failures(failures)

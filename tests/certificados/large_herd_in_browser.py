@@ -39,7 +39,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import headless_chromium  # noqa: E402
 from pair_recursion import Relationships  # noqa: E402
 from herd_lines import crlf  # noqa: E402
-from certificates_in_browser import A4_WIDTH_PX, PAGE_JS, SEX, print_to_pdf, run, stop_on_failures  # noqa: E402
+from certificates_in_browser import A4_WIDTH_PX, PAGE_JS, SEX, run, stop_on_failures  # noqa: E402
 
 PART = 500  # certificates a part holds
 
@@ -265,7 +265,7 @@ def main():
     pdf_path = os.path.join(out, "certificados_parte_%d.pdf" % p)
     if os.path.exists(pdf_path):
         os.remove(pdf_path)
-    print_to_pdf(browser, os.path.join(herd, "certificados_parte_%d.html" % p), pdf_path)
+    browser.print_to_pdf(os.path.join(herd, "certificados_parte_%d.html" % p), pdf_path)
     mine = active[(p - 1) * PART:p * PART]
     pages = check_printed_part(pdf_path, (p - 1) * PART + 1, [animals[i]["tattoo"] for i in mine], len(active),
                                failures)

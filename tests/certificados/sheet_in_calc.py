@@ -22,7 +22,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import calc_as_installed  # noqa: E402
 from herd_lines import coded_line, crlf, pedigree_line  # noqa: E402
 
-SKIP = 77
 
 # 1 M and 2 F founders; 3 F = 1 x 2; 4 M = 1 x 3, a sire on his daughter: F = 1/4.
 T1, T2, T3, T4 = "ESÑ0000001", 'ES;"000002 ', "ES000000003", "ES000000004"
@@ -46,13 +45,7 @@ def main():
     ap.add_argument("--bin", required=True)
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if not soffice:
-        if os.environ.get("CI") == "true":
-            print("FAIL: LibreOffice is missing (libreoffice-calc-nogui, tools/install-deps.sh)")
-            return 1
-        print("SKIP: LibreOffice Calc not installed (libreoffice-calc-nogui)")
-        return SKIP
+    soffice = calc_as_installed.find_soffice()
     exe = os.path.join(os.path.abspath(args.bin), "certificados", "certificados")
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)

@@ -17,7 +17,7 @@ python3-selenium), and checks the rendered page:
 Keeps FOLDER/demografia-pagina.png (the whole page) and FOLDER/demografia.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
 """
-import argparse, os, re, shutil, subprocess, sys, tempfile
+import argparse, os, shutil, subprocess, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import headless_chromium  # noqa: E402
@@ -121,6 +121,17 @@ def check(condition, message, failures):
         failures.append(message)
 
 
+def layout_problems(driver):
+    """What the layout check finds at an A4 page's width and at its printed width."""
+    problems = []
+    for width in (A4_WIDTH_PX, PRINT_WIDTH_PX):
+        driver.set_window_size(width, 1123)
+        inner = driver.execute_script("return window.innerWidth")
+        for problem in driver.execute_script(LAYOUT_JS, SMALLEST_TEXT_PX * inner / A4_WIDTH_PX):
+            problems.append("at %d px: %s" % (width, problem))
+    return problems
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--bin", required=True)
@@ -164,30 +175,16 @@ def main():
             check(len(shown) == 1 and all(t in shown[0] for t in thresholds),
                   "the summary does not show how%s is read (%s): %r" % (ends, ", ".join(thresholds), shown), failures)
 
-        for width in (A4_WIDTH_PX, PRINT_WIDTH_PX):
-            driver.set_window_size(width, 1123)
-            inner = driver.execute_script("return window.innerWidth")
-            for problem in driver.execute_script(LAYOUT_JS, SMALLEST_TEXT_PX * inner / A4_WIDTH_PX):
-                failures.append("at %d px: %s" % (width, problem))
+        failures += layout_problems(driver)
 
-        driver.set_window_size(A4_WIDTH_PX, 1123)
-        height = driver.execute_script("return document.documentElement.scrollHeight")
-        driver.set_window_size(A4_WIDTH_PX, height + 40)
-        driver.save_screenshot(os.path.join(args.out, "demografia-pagina.png"))
+        headless_chromium.full_page_screenshot(driver, A4_WIDTH_PX, os.path.join(args.out, "demografia-pagina.png"))
     finally:
         browser.stop(driver, profile)
 
     pdf_path = os.path.join(args.out, "demografia.pdf")
-    print_profile = tempfile.mkdtemp(prefix="chromium-profile-")
-    try:
-        subprocess.run([browser.chromium] + headless_chromium.FLAGS + ["--user-data-dir=" + print_profile, "--no-pdf-header-footer",
-                        "--print-to-pdf=" + pdf_path, "file://" + os.path.join(herd, "demografia.html")],
-                       capture_output=True, timeout=120)
-    finally:
-        shutil.rmtree(print_profile, ignore_errors=True)
-    pdf = open(pdf_path, "rb").read() if os.path.exists(pdf_path) else b""
-    boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]", pdf)
-    check(boxes and all(abs(float(w) - 595.3) < 2 and abs(float(h) - 841.9) < 2 for w, h in boxes),
+    browser.print_to_pdf(os.path.join(herd, "demografia.html"), pdf_path, timeout=120)
+    boxes, a4 = headless_chromium.pdf_page_boxes(pdf_path)
+    check(a4,
           "printed pages are not A4 portrait: %s" % boxes[:3], failures)
 
     if failures:

@@ -40,10 +40,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
     args = ap.parse_args()
-    soffice = shutil.which("soffice") or shutil.which("libreoffice")
-    if soffice is None:
-        print("csv_in_spreadsheet: LibreOffice is missing (Debian package libreoffice-calc-nogui)", file=sys.stderr)
-        return 1 if os.environ.get("CI") == "true" else 77
+    soffice = calc_as_installed.find_soffice()
     exe = os.path.join(os.path.abspath(args.bin), "evaluacion", "evaluacion")
     folder = tempfile.mkdtemp(prefix="eval-csv-")
     try:

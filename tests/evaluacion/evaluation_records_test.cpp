@@ -6,6 +6,7 @@
 #include "evaluacion/evaluation_records.h"
 #include "tests/support/farrowing_fixture.h"
 #include "tests/evaluacion/tattoo_field.h"
+#include "common/code_page_text.h"
 
 namespace evaluacion {
 namespace {
@@ -43,7 +44,7 @@ TEST(EvaluationRecordsTest, GroupsAreHerdYearQuarterAndClassesOneToFiveAndOver) 
   };
   EvaluationRecords records = gather_records(read, book);
   EXPECT_EQ(records.groups, (std::vector<std::string>{"G1 2021-T1", "G1 2021-T2", "G2 2021-T1", "sin fecha"}));
-  EXPECT_EQ(records.parity_classes, (std::vector<std::string>{"1", "2", "5 y m\xe1s", "sin paridad"}));
+  EXPECT_EQ(records.parity_classes, (std::vector<std::string>{"1", "2", "5 y más"_cp, "sin paridad"}));
   std::vector<std::int32_t> groups, classes;
   for (const Record& r : records.records) {
     groups.push_back(r.group);

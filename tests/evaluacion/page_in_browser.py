@@ -16,12 +16,12 @@ chromedriver (Debian's python3-selenium), and checks the rendered page:
 Keeps FOLDER/evaluacion-pagina.png (the whole page) and FOLDER/evaluacion.pdf.
 Without chromium the test is skipped (exit 77), unless CI=true: then it fails.
 """
-import argparse, os, re, shutil, subprocess, sys, tempfile
+import argparse, os, shutil, subprocess, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demografia"))
 import headless_chromium  # noqa: E402
-from page_in_browser import LAYOUT_JS, A4_WIDTH_PX, PRINT_WIDTH_PX, SMALLEST_TEXT_PX, check  # noqa: E402
+from page_in_browser import A4_WIDTH_PX, check, layout_problems  # noqa: E402
 
 MARKS_JS = """
 const marks = id => [...document.querySelectorAll('#' + id + ' svg .marca')];
@@ -85,29 +85,15 @@ def main():
         check(additive in got["text"], "the page does not show the additive variance %s" % additive, failures)
         for words in ("Cómo leer las cifras", "Precisión", "tendencia genética"):
             check(words in got["text"], "the page does not say %r" % words, failures)
-        for width in (A4_WIDTH_PX, PRINT_WIDTH_PX):
-            driver.set_window_size(width, 1123)
-            inner = driver.execute_script("return window.innerWidth")
-            for problem in driver.execute_script(LAYOUT_JS, SMALLEST_TEXT_PX * inner / A4_WIDTH_PX):
-                failures.append("at %d px: %s" % (width, problem))
-        driver.set_window_size(A4_WIDTH_PX, 1123)
-        height = driver.execute_script("return document.documentElement.scrollHeight")
-        driver.set_window_size(A4_WIDTH_PX, height + 40)
-        driver.save_screenshot(os.path.join(args.out, "evaluacion-pagina.png"))
+        failures += layout_problems(driver)
+        headless_chromium.full_page_screenshot(driver, A4_WIDTH_PX, os.path.join(args.out, "evaluacion-pagina.png"))
     finally:
         browser.stop(driver, profile)
 
     pdf_path = os.path.join(args.out, "evaluacion.pdf")
-    print_profile = tempfile.mkdtemp(prefix="chromium-profile-")
-    try:
-        subprocess.run([browser.chromium] + headless_chromium.FLAGS + ["--user-data-dir=" + print_profile,
-                        "--no-pdf-header-footer", "--print-to-pdf=" + pdf_path, "file://" + page],
-                       capture_output=True, timeout=120)
-    finally:
-        shutil.rmtree(print_profile, ignore_errors=True)
-    pdf = open(pdf_path, "rb").read() if os.path.exists(pdf_path) else b""
-    boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]", pdf)
-    check(boxes and all(abs(float(w) - 595.3) < 2 and abs(float(h) - 841.9) < 2 for w, h in boxes),
+    browser.print_to_pdf(page, pdf_path, timeout=120)
+    boxes, a4 = headless_chromium.pdf_page_boxes(pdf_path)
+    check(a4,
           "printed pages are not A4 portrait: %s" % boxes[:3], failures)
 
     if failures:

@@ -5,6 +5,7 @@
 #include "evaluacion/report.h"
 #include "evaluacion/svg_charts.h"
 #include "tests/evaluacion/tattoo_field.h"
+#include "common/code_page_text.h"
 
 namespace evaluacion {
 namespace {
@@ -46,7 +47,7 @@ TEST(ReportTest, EachVarianceOnItsOwnLineWithItsLabelAndSixDecimals) {
   Fixture f;
   Evaluation evaluation = summarize(f.book, f.records, f.result, false);
   std::string text = joined(variance_lines(evaluation));
-  EXPECT_NE(text.find(" Varianza gen\xe9tica aditiva                          0.500000   error t\xedpico 0.100000\n"),
+  EXPECT_NE(text.find(" Varianza genética aditiva                          0.500000   error típico 0.100000\n"_cp),
             std::string::npos)
       << text;
   EXPECT_NE(text.find(" Varianza del ambiente permanente                   0.250000"), std::string::npos) << text;
@@ -62,7 +63,7 @@ TEST(ReportTest, ABoundaryEstimateIsNotCalledConverged) {
   f.result.at_boundary = {false, true, false};
   f.result.converged = false;
   std::string text = joined(variance_lines(summarize(f.book, f.records, f.result, true)));
-  EXPECT_NE(text.find("En el l\xedmite: la varianza del ambiente permanente"), std::string::npos) << text;
+  EXPECT_NE(text.find("En el límite: la varianza del ambiente permanente"_cp), std::string::npos) << text;
   EXPECT_EQ(text.find("Convergencia"), std::string::npos) << text;
 }
 
@@ -73,7 +74,7 @@ TEST(ReportTest, AResidualAtItsFloorIsNotSaidToBeZero) {
   f.result.at_boundary = {false, false, true};
   f.result.converged = false;
   std::string text = joined(variance_lines(summarize(f.book, f.records, f.result, true)));
-  EXPECT_NE(text.find("En el l\xedmite: la varianza residual llega a su m\xednimo"), std::string::npos) << text;
+  EXPECT_NE(text.find("En el límite: la varianza residual llega a su mínimo"_cp), std::string::npos) << text;
   EXPECT_EQ(text.find("se da como 0"), std::string::npos) << text;
 }
 
@@ -89,7 +90,7 @@ TEST(ReportTest, OnlyActiveAnimalsAreRankedWithTheirRecordsAndDaughters) {
             std::string::npos)
       << sows;
   EXPECT_EQ(sows.find("  O  "), std::string::npos) << sows;
-  EXPECT_NE(joined(ranking_lines(evaluation, 'M')).find("Ning\xfan verraco activo"), std::string::npos);
+  EXPECT_NE(joined(ranking_lines(evaluation, 'M')).find("Ningún verraco activo"_cp), std::string::npos);
 }
 
 TEST(SpreadTest, EveryValueFallsInOneClassTheHighestInTheLast) {

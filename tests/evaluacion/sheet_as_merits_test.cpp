@@ -15,6 +15,7 @@
 #include "evaluation_sheet/sheet_line.h"
 #include "kinship/animal_table.h"
 #include "tests/support/scratch_folder.h"
+#include "common/code_page_text.h"
 
 namespace contribuciones {
 namespace {
@@ -61,9 +62,9 @@ TEST(SheetAsMeritsTest, TheCandidatesTakeTheirEbvsAndTheMissingOnesAreCounted) {
   EXPECT_EQ(merits->without_value, 1);
   const std::vector<std::string> lines = evaluation_merit_lines(*merits);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1], " 1 de 3 candidatos no est\xe1n en evaluacion.csv: su m\xe9rito es 0.");
+  EXPECT_EQ(lines[1], " 1 de 3 candidatos no están en evaluacion.csv: su mérito es 0."_cp);
   // The day of the file in local time: noon UTC is that day in the zones of Spain.
-  EXPECT_NE(lines[0].find("evaluaci\xf3n del 24/12/2026."), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("evaluación del 24/12/2026."_cp), std::string::npos) << lines[0];
 }
 
 TEST(SheetAsMeritsTest, TypedMeritsOrNoSheetLeaveTheCandidatesAsTheyWere) {

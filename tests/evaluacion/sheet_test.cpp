@@ -7,17 +7,18 @@
 #include "evaluation_sheet/sheet_line.h"
 #include "evaluation_sheet/sheet_reader.h"
 #include "tests/support/scratch_folder.h"
+#include "common/code_page_text.h"
 
 namespace evaluation_sheet {
 namespace {
 
 TEST(SheetLineTest, TheColumnsAsASpanishSheetReadsThem) {
-  EXPECT_EQ(heading_line(), "Animal;Crotal;Sexo;Nacimiento;Activo;Partos;VG;Precisi\xf3n;EP");
+  EXPECT_EQ(heading_line(), "Animal;Crotal;Sexo;Nacimiento;Activo;Partos;VG;Precisión;EP"_cp);
   SheetRow row{"ES000000001", "012345         ", 'F', "03/02/2020", true, 4, -0.1234565, 0.5, 0.25};
   // The crotal's leading zeros kept (a tab before it), every decimal comma
   // quoted: Calc as installed also splits at a comma.
   EXPECT_EQ(sheet_line(row),
-            "ES000000001;\"\t012345\";F;03/02/2020;S\xed;4;\"-0,123456\";\"0,500000\";\"0,250000\"");
+            "ES000000001;\"\t012345\";F;03/02/2020;Sí;4;\"-0,123456\";\"0,500000\";\"0,250000\""_cp);
   SheetRow bare{"A 1        ", "", 'M', "", false, 0, 0.0, 0.0, std::nullopt};
   EXPECT_EQ(sheet_line(bare), "\"\tA 1\";;M;;No;0;\"0,000000\";\"0,000000\";");
   EXPECT_EQ(six_decimals(-0.0000001), "0,000000");

@@ -399,7 +399,7 @@ def contribuciones_cases():
                 keyboard=b"\n\n\n", status=0),
            # CR alone at the end of every line, and a first line of headings: read as every list.
            Case("contribuciones", "contribuciones.txt with headings and CR-only line endings",
-                dict(pedigree, **{"contribuciones.txt": lines([b"Tatuaje;Camadas;M\xe9rito"] + listed, b"\r")}),
+                dict(pedigree, **{"contribuciones.txt": lines(["Tatuaje;Camadas;Mérito".encode("cp1252")] + listed, b"\r")}),
                 keyboard=b"\n\n\n", status=0,
                 check=output_contains("contribuciones.res", "línea     1  línea de títulos".encode("cp1252"))),
            Case("contribuciones", "6000-line contribuciones.txt",
@@ -879,7 +879,7 @@ def condition_cases():
             # A numbered page (certificados_parte_1.html) is named by what comes before its number.
             parts = facts.get("output_parts")
             out.append(Case(program, "file-size limit", dict(big), keyboard=keyboard, status=16,
-                            names=outputs + ([parts.split("{n}")[0]] if parts else []), fault=("tama\xf1o m\xe1ximo",), earlier=not in_place,
+                            names=outputs + ([parts.split("{n}")[0]] if parts else []), fault=("tamaño máximo",), earlier=not in_place,
                             check=whole_lines(outputs[0]) if in_place else None, condition=FileSizeLimit()))
         out.append(Case(program, "screen closed by its reader", dict(big), keyboard=keyboard, status=0,
                         condition=ScreenClosedByItsReader()))
@@ -895,7 +895,7 @@ def condition_cases():
     # Repeated tattoos: a report far larger than the coded pedigree, and a screen of warnings.
     repeated = {"geneaord.txt": lines([pedigree_line(f"ES{i // 2:09d}", day=i % 28 + 1) for i in range(5000)])}
     out.append(Case("recodifica", "room for genea.dat but not for infogen.res", dict(repeated), status=16,
-                    names=["infogen.res"], fault=("tama\xf1o m\xe1ximo",),
+                    names=["infogen.res"], fault=("tamaño máximo",),
                     condition=FileSizeLimit(between=("genea.dat", "infogen.res"))))
     out.append(Case("recodifica", "screen closed by its reader after 64 KB of warnings", dict(repeated), status=0,
                     check=screen_holds(b""), condition=ScreenClosedByItsReader()))

@@ -144,7 +144,7 @@ class Walk:
         session.answer(LIBRO_MENU, choice("contribuciones"))
         session.answer("Camadas de la temporada (Intro:", "")
         if self.has_evaluation:  # the EBVs of evaluacion.csv are the merits: the rate is asked
-            session.answer("Aumento de consanguinidad por generaci\xf3n", "")
+            session.answer("Aumento de consanguinidad por generación", "")
         session.answer(ENTER, "")
         session.wait_for(">> contribuciones ha terminado bien; ha escrito")
         session.answer(LIBRO_MENU, choice("cubriciones"))
@@ -288,7 +288,7 @@ class Walk:
         session.answer(LIBRO_MENU, choice("contribuciones"))
         session.answer("Camadas de la temporada", "")
         session.wait_for(">> contribuciones se ha interrumpido antes de terminar")
-        session.wait_for("se ha completado la sustituci\xf3n")
+        session.wait_for("se ha completado la sustitución")
         self.ended(session, "outputs completed after a kill")
         self.same_files(data, hand, "after contribuciones was killed between its renames")
 

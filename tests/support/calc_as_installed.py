@@ -11,11 +11,12 @@ options, so that it imports as the dialog would. The two defaults that stand
 for the computer ("the system's character set", "the system's language") are
 those of the staff's Spanish Windows: Windows-1252 and Spanish (Spain).
 
+    soffice = find_soffice()                    # exits 77 without Calc (1 in CI)
     options = shipped_import_options()          # "CSV:44/59/9,34,1,1,,3082,false,..."
     fods = open_in_calc(soffice, "cubriciones.csv", folder)
     for row in sheet_rows(fods): ...            # (kind, value, text) per cell
 """
-import os, shutil, subprocess, tempfile
+import os, shutil, subprocess, sys, tempfile
 import xml.etree.ElementTree as ET
 
 OOR = "http://openoffice.org/2001/registry"
@@ -57,6 +58,19 @@ def shipped_import_options():
               d["QuotedFieldAsText"], d["DetectSpecialNumbers"], "false", "false", d["RemoveSpace"], "false",
               d["EvaluateFormulas"]]
     return "CSV:" + ",".join(tokens)
+
+
+def find_soffice():
+    """LibreOffice's program; without it the test is skipped (exit 77), except
+    in CI (CI=true), where that fails."""
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice:
+        return soffice
+    if os.environ.get("CI") == "true":
+        print("FAIL: LibreOffice is missing (libreoffice-calc-nogui, tools/install-deps.sh)")
+        sys.exit(1)
+    print("SKIP: LibreOffice Calc is not installed (libreoffice-calc-nogui)")
+    sys.exit(77)
 
 
 def open_in_calc(soffice, csv_path, out_dir):

@@ -12,7 +12,9 @@ Without chromium, chromedriver or selenium the calling test is skipped (exit
 environment) restarts the script under Debian's /usr/bin/python3.
 """
 import os
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -49,6 +51,31 @@ class Browser:
     def stop(driver, profile):
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
+    def print_to_pdf(self, page, pdf_path, timeout=600):
+        """The page (a file's path) printed to PDF as a browser prints it, without header and footer."""
+        profile = tempfile.mkdtemp(prefix="chromium-profile-")
+        try:
+            subprocess.run([self.chromium] + FLAGS + ["--user-data-dir=" + profile, "--no-pdf-header-footer",
+                            "--print-to-pdf=" + pdf_path, "file://" + page], capture_output=True, timeout=timeout)
+        finally:
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+def pdf_page_boxes(pdf_path):
+    """The printed pages' sizes in points (width, height), and whether every one is A4 portrait."""
+    pdf = open(pdf_path, "rb").read() if os.path.exists(pdf_path) else b""
+    boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]", pdf)
+    a4 = bool(boxes) and all(abs(float(w) - 595.3) < 2 and abs(float(h) - 841.9) < 2 for w, h in boxes)
+    return boxes, a4
+
+
+def full_page_screenshot(driver, width, png_path):
+    """A screenshot of the whole page at that width."""
+    driver.set_window_size(width, 1123)
+    height = driver.execute_script("return document.documentElement.scrollHeight")
+    driver.set_window_size(width, height + 40)
+    driver.save_screenshot(png_path)
 
 
 def find():
