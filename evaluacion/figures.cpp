@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "evaluation_sheet/sheet_line.h"
 
 namespace evaluacion {
 namespace {
@@ -24,10 +25,7 @@ std::string fixed(double value, int width, int decimals) {
 }
 
 std::string with_comma(double value, int decimals) {
-  std::string spelled = trimmed_field(value, decimals);
-  for (char& c : spelled) {
-    if (c == '.') c = ',';
-  }
+  std::string spelled = evaluation_sheet::with_decimal_comma(value, decimals);
   if (decimals == 0 && !spelled.empty() && spelled.back() == ',') spelled.pop_back();  // F format's "1000."
   return spelled;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_format.h"
 #include "evaluacion/figures.h"
 
 namespace evaluacion {
@@ -13,11 +12,7 @@ constexpr double kWidth = 640, kHeight = 300;
 constexpr double kLeft = 70, kRight = 600, kTop = 24, kBottom = 240;
 constexpr int kSpreadClasses = 20;
 
-std::string number(double value) {
-  std::string spelled;
-  herd::append_real_field(spelled, value, 20, 1);
-  return spelled.substr(spelled.find_first_not_of(' '));
-}
+std::string number(double value) { return fixed(value, 0, 1); }
 
 // A value axis over [low, high] stretched to round steps of 1, 2 or 5
 // times a power of ten, zero always inside.

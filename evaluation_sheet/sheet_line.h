@@ -38,7 +38,8 @@ std::string sheet_line(const SheetRow& row);
 
 // The value with 6 decimals and a decimal comma ("-0,123457").
 std::string six_decimals(double value);
-// The same with `decimals` decimals (at least 1), for a page that shows the sheet's figures.
+// The same with `decimals` decimals, for a page or a report that shows the sheet's figures
+// (with 0 the point of the F format stays, as a comma).
 std::string with_decimal_comma(double value, int decimals);
 
 }  // namespace evaluation_sheet
