@@ -1,10 +1,15 @@
 #include "cubriciones/least_sum.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "cubriciones/cost_scale.h"
 #include "cubriciones/path_tree.h"
+#include "cubriciones/search_heap.h"
+#include "cubriciones/sow_pairs.h"
 
 namespace cubriciones {
 
@@ -26,7 +31,7 @@ WideInteger unreached<WideInteger>() {
   return WideInteger::shifted(std::uint64_t{1} << 62, 127);
 }
 
-// How a pair's cost is kept in the sows' lists: a cost of the 64-bit search
+// How a pair's cost is kept in the wide layout: a cost of the 64-bit search
 // is at most 2^kInt64Places and takes 32 bits, which halves what each scan
 // reads; the wider searches keep theirs as they are.
 template <class Cost>
@@ -39,26 +44,50 @@ struct PairCost<std::int64_t> {
   using type = std::int32_t;
 };
 
-template <class Cost>
+// A bound above every other: that of a boar not reached; as a cost, the
+// end of a sow's list in the wide layout.
+template <class Bound>
+Bound unbounded() {
+  if constexpr (std::is_same_v<Bound, std::int32_t>) {
+    return std::numeric_limits<std::int32_t>::max();
+  } else {
+    return unreached<Bound>();
+  }
+}
+
+// Whether the narrow numbers are exact: 32-bit bounds counted from the
+// search's start, costs packed with their boars, labels in 32 bits of a heap
+// key. With C the largest cost at or below the bar and N the nodes:
+// - in a search, a settled node's label plus its potential, less the
+//   source's, is t, the cost of a shortest path to it in the flow's residual
+//   network, with |t| <= NC (at most N arcs, each between -C and C); a bound
+//   is such a t plus one cost;
+// - the search then sets each settled node's potential to t less the end's
+//   t (the end stays at 0), so no potential ever passes 2NC in size;
+// - a label is t plus the source's potential less the node's, at most 5NC
+//   plus one cost.
+// So with (N + 2) C below 2^27 all of them stay well inside 32 bits.
+bool narrow_numbers_fit(const Flow& flow, float bar, int places) {
+  const double largest = std::ldexp(static_cast<double>(bar), places);
+  return static_cast<double>(flow.node_count() + 2) * largest < std::ldexp(1.0, 27);
+}
+
+template <class Cost, class Pairs, class Entry>
 class LeastSum {
  public:
-  LeastSum(const Flow& flow, const PairsInOrder& pairs, float bar, int places)
+  using Bound = typename Pairs::Bound;
+
+  LeastSum(const Flow& flow, const PairsInOrder& pairs, Pairs&& lists, int places)
       : problem_(flow.problem()),
         places_(places),
+        pairs_(pairs),
+        lists_(std::move(lists)),
         tree_(flow.node_count()),
         label_(flow.node_count(), unreached<Cost>()),
         potential_(flow.node_count(), Cost(0)),
-        bound_(flow.boars(), unreached<Cost>()),
-        first_(flow.sows() + 1, 0) {
-    for (Index i = 0; i < flow.sows(); ++i) {
-      Index n = 0;
-      while (n < flow.boars() && pairs.value(i, n) <= bar) {
-        cost_.push_back(static_cast<Stored>(scaled<Cost>(pairs.value(i, n), places)));
-        boar_.push_back(static_cast<std::uint16_t>(pairs.boar(i, n)));
-        ++n;
-      }
-      first_[i + 1] = first_[i] + n;
-    }
+        bound_(flow.boars() + 1, unbounded<Bound>()),
+        sow_cost_(flow.boars()) {
+    bound_[flow.boars()] = -unbounded<Bound>();  // where the pairs of the flow point
   }
 
   const std::vector<Cost>& potentials() const { return potential_; }
@@ -67,129 +96,105 @@ class LeastSum {
     heap_.clear();
     settled_.clear();
     room_reached_ = false;
+    start_ = p(source);
     reach(flow, source, Cost(0), kNoNode);
-    Index end = kNoNode;
+    const Index end = settle_until_room(flow);
+    if (end != kNoNode) {
+      const Cost distance = label_[end];
+      // p(v) -= D - d(v) on the settled nodes; the others keep theirs.
+      for (Index v : settled_) potential_[v] -= distance - label_[v];
+      tree_.augment(flow, source, end);
+      follow_the_path(flow, source, end);
+    }
+    for (Index v : tree_.touched()) label_[v] = unreached<Cost>();
+    std::fill(bound_.begin(), bound_.end() - 1, unbounded<Bound>());
+    tree_.clear();
+    return end != kNoNode;
+  }
+
+ private:
+  const Cost& p(Index node) const { return potential_[node]; }
+  static bool is_boar(const Flow& flow, Index node) {
+    return !flow.is_sow(node) && !flow.is_place(flow.boar_of_node(node));
+  }
+
+  // Settles nodes in the heap's order until a boar with room; returns him,
+  // or kNoNode when there is none to reach.
+  Index settle_until_room(Flow& flow) {
     while (!heap_.empty()) {
       const Entry top = heap_.top();
       heap_.pop();
-      const Index v = top.node;
-      if (tree_.state(v) == PathTree::kSettled || label_[v] != top.label) continue;
+      const Index v = top.node();
+      if (tree_.state(v) == PathTree::kSettled || label_[v] != top.label()) continue;
       tree_.settle(v);
       settled_.push_back(v);
-      if (!flow.is_sow(v) && flow.has_room(flow.boar_of_node(v))) {
-        end = v;
-        break;
-      }
+      if (!flow.is_sow(v) && flow.has_room(flow.boar_of_node(v))) return v;
       if (flow.is_sow(v)) {
         scan_sow(flow, v);
       } else {
         scan_boar(flow, flow.boar_of_node(v));
       }
     }
-    if (end != kNoNode) {
-      const Cost distance = label_[end];
-      // p(v) -= D - d(v) on the settled nodes; the others keep theirs.
-      for (Index v : settled_) potential_[v] -= distance - label_[v];
-      tree_.augment(flow, source, end);
-    }
-    for (Index v : tree_.touched()) {
-      label_[v] = unreached<Cost>();
-      if (!flow.is_sow(v) && !flow.is_place(flow.boar_of_node(v))) bound_[flow.boar_of_node(v)] = unreached<Cost>();
-    }
-    tree_.clear();
-    return end != kNoNode;
+    return kNoNode;
   }
 
- private:
-  using Stored = typename PairCost<Cost>::type;
-
-  // A node's entry in the heap. The top is the least label; then a boar
-  // with room; then the lowest node: the rank orders the last two. No two
-  // entries are equal (a node comes in again only with a lower label), so
-  // the order of the searches is that of the entries alone.
-  struct Entry {
-    Cost label;
-    std::uint64_t rank;
-    Index node;
-    bool before(const Entry& other) const { return label != other.label ? label < other.label : rank < other.rank; }
-  };
-  static std::uint64_t rank_of(bool no_room, Index node) {
-    return (no_room ? std::uint64_t{1} << 62 : 0) | static_cast<std::uint64_t>(node);
+  // A boar's bound as the scan keeps it: his label plus his potential, for
+  // 32-bit bounds counted from the source's potential.
+  Bound bound_of(const Cost& x) const {
+    if constexpr (std::is_same_v<Bound, Cost>) {
+      return x;
+    } else {
+      return static_cast<Bound>(x - start_);
+    }
   }
 
-  // A heap of four children to a parent: half the levels of a binary one.
-  class Heap {
-   public:
-    void clear() { entries_.clear(); }
-    bool empty() const { return entries_.empty(); }
-    const Entry& top() const { return entries_.front(); }
-    void push(const Entry& entry) {
-      Index hole = entries_.size();
-      entries_.push_back(entry);
-      while (hole > 0) {
-        const Index parent = (hole - 1) / 4;
-        if (!entry.before(entries_[parent])) break;
-        entries_[hole] = entries_[parent];
-        hole = parent;
-      }
-      entries_[hole] = entry;
+  // After an augmentation, the pairs it changed: a pair of the flow points
+  // in its sow's list past the last boar, and each boar of the path keeps
+  // the costs of his sows for his scans.
+  void follow_the_path(const Flow& flow, Index source, Index end) {
+    Index boar_node = end;
+    while (true) {
+      const Index sow = tree_.from(boar_node);
+      note_change(flow, sow, flow.boar_of_node(boar_node));
+      if (sow == source) break;
+      boar_node = tree_.from(sow);
+      note_change(flow, sow, flow.boar_of_node(boar_node));
     }
-    void pop() {
-      const Entry last = entries_.back();
-      entries_.pop_back();
-      const Index n = entries_.size();
-      if (n == 0) return;
-      Index hole = 0;
-      while (true) {
-        const Index first = 4 * hole + 1;
-        if (first >= n) break;
-        Index best = first;
-        for (Index c = first + 1; c < first + 4 && c < n; ++c) {
-          if (entries_[c].before(entries_[best])) best = c;
-        }
-        if (!entries_[best].before(last)) break;
-        entries_[hole] = entries_[best];
-        hole = best;
-      }
-      entries_[hole] = last;
-    }
-
-   private:
-    std::vector<Entry> entries_;
-  };
-
-  const Cost& p(Index node) const { return potential_[node]; }
-
-  // From q on, the first pair that may end the scan or lower its boar's
-  // bound; `end` when there is none. A loop with nothing else in it, so that
-  // what it reads stays at hand.
-  static Index next_to_look_at(const Stored* cost, const std::uint16_t* boar, const Cost* bound, const Cost from,
-                               const Cost most, Index q, Index end) {
-    for (; q < end; ++q) {
-      if (most < cost[q] || from + cost[q] < bound[boar[q]]) return q;
-    }
-    return end;
+  }
+  void note_change(const Flow& flow, Index sow, Index boar) {
+    if (flow.is_place(boar)) return;
+    lists_.point(sow, pairs_.position(sow, boar), flow.paired(sow, boar) ? flow.boars() : boar);
+    std::vector<Cost>& costs = sow_cost_[boar];
+    costs.clear();
+    for (Index k : flow.sows_of(boar)) costs.push_back(scaled<Cost>(problem_.value(k, boar), places_));
   }
 
   // A label above that of a boar with room already reached (or equal to it,
   // for a node that is not a boar with room) is left out: that node cannot be
   // settled before the search ends, and the nodes not settled keep their
-  // potentials, so the result is the same.
+  // potentials, so the result is the same. A boar left out keeps as his
+  // bound what was left out, so that later pairs as costly pass him at once.
   void reach(const Flow& flow, Index node, const Cost& label, Index from) {
     const bool no_room = flow.is_sow(node) || !flow.has_room(flow.boar_of_node(node));
-    if (room_reached_ && (room_label_ < label || (no_room && room_label_ == label))) return;
+    if (room_reached_ && (room_label_ < label || (no_room && room_label_ == label))) {
+      if (is_boar(flow, node)) {
+        Bound& bound = bound_[flow.boar_of_node(node)];
+        bound = std::min(bound, bound_of(room_label_ + p(node) + Cost(no_room ? 0 : 1)));
+      }
+      return;
+    }
     const std::uint8_t state = tree_.state(node);
     if (state == PathTree::kSettled) return;
     if (state == PathTree::kReached && !(label < label_[node])) return;
     tree_.set(node, PathTree::kReached, from);
     label_[node] = label;
-    if (!flow.is_sow(node) && !flow.is_place(flow.boar_of_node(node)))
-      bound_[flow.boar_of_node(node)] = label + p(node);
+    if (is_boar(flow, node)) bound_[flow.boar_of_node(node)] = bound_of(label + p(node));
     if (!no_room) {
       room_reached_ = true;
       room_label_ = label;
     }
-    heap_.push(Entry{label, rank_of(no_room, node), node});
+    if (flow.is_sow(node)) lists_.prefetch(lists_.start(node) + flow.first_unpaired(node));
+    heap_.push(Entry(label, no_room, node));
   }
 
   // Her pairs come in increasing cost, and no potential is above the sink's
@@ -197,22 +202,19 @@ class LeastSum {
   // once that passes the label of a boar with room, the rest would all be
   // left out. A pair lowers the boar's label only when from + cost is below
   // his bound (his label plus his potential; above everything for a boar not
-  // reached): most pairs do not, and are passed at once.
+  // reached): most pairs do not, and are passed at once. A boar already
+  // settled is never below (the pair's reduced cost is not negative), nor is
+  // a pair of the flow (sow_pairs.h).
   void scan_sow(Flow& flow, Index sow) {
     const Cost from = label_[sow] + p(sow);
-    const Stored* cost = cost_.data();
-    const std::uint16_t* boar = boar_.data();
-    const Cost* bound = bound_.data();
-    const Index end = first_[sow + 1];
-    Cost most = room_reached_ ? room_label_ - from : unreached<Cost>();
-    for (Index q = first_[sow] + flow.first_unpaired(sow);; ++q) {
-      q = next_to_look_at(cost, boar, bound, from, most, q, end);
-      if (q == end || most < cost[q]) break;
-      const Index j = boar[q];
-      const Index node = flow.node_of_boar(j);
-      if (tree_.state(node) == PathTree::kSettled || flow.paired(sow, j)) continue;
-      reach(flow, node, from + cost[q] - p(node), sow);
-      if (room_reached_) most = room_label_ - from;
+    const Bound from_bound = bound_of(from);
+    typename Pairs::Limit limit = lists_.limit(room_reached_ ? room_label_ - from : unreached<Cost>());
+    for (Index q = lists_.start(sow) + flow.first_unpaired(sow);; ++q) {
+      q = lists_.next(q, bound_.data(), from_bound, limit);
+      if (lists_.ends(q, limit)) break;
+      const Index node = flow.node_of_boar(lists_.boar(q));
+      reach(flow, node, from + lists_.cost(q) - p(node), sow);
+      if (room_reached_) limit = lists_.limit(room_label_ - from);
     }
     for (Index place : {flow.no_first(), flow.no_further()}) {
       if (flow.can_leave_out(sow, place)) {
@@ -231,35 +233,48 @@ class LeastSum {
       }
       return;
     }
-    for (Index k : flow.sows_of(boar)) {
-      reach(flow, k, from - scaled<Cost>(problem_.value(k, boar), places_) - p(k), node);
-    }
+    const std::vector<Index>& sows = flow.sows_of(boar);
+    const std::vector<Cost>& costs = sow_cost_[boar];
+    for (Index n = 0; n < sows.size(); ++n) reach(flow, sows[n], from - costs[n] - p(sows[n]), node);
   }
 
   const PlanProblem& problem_;
   int places_;
+  const PairsInOrder& pairs_;
+  Pairs lists_;  // each sow's pairs at or below the bar, as the scans read them
   PathTree tree_;
   std::vector<Cost> label_;
   std::vector<Cost> potential_;
-  std::vector<Cost> bound_;  // per boar: his label plus his potential in this search
-  // The pairs of each sow at or below the bar, in the order of her list: the
-  // boars and the costs of sow i from first_[i] to first_[i + 1].
-  std::vector<Index> first_;
-  std::vector<Stored> cost_;
-  std::vector<std::uint16_t> boar_;
-  Heap heap_;
+  std::vector<Bound> bound_;                 // per boar: bound_of(his label plus his potential) in this search
+  std::vector<std::vector<Cost>> sow_cost_;  // per boar, the costs of flow.sows_of(boar)
+  SearchHeap<Entry> heap_;
   std::vector<Index> settled_;
   bool room_reached_ = false;  // a boar with room has a label in this search
   Cost room_label_ = Cost(0);  // the least such label
+  Cost start_ = Cost(0);       // the source's potential
 };
+
+template <class Cost, class Pairs, class Entry>
+std::vector<Cost> least_sum_with(Flow& flow, const PairsInOrder& pairs, Pairs&& lists, int places) {
+  LeastSum<Cost, Pairs, Entry> least_sum(flow, pairs, std::move(lists), places);
+  place_every_mating(flow, least_sum);
+  return least_sum.potentials();
+}
 
 }  // namespace
 
 template <class Cost>
 std::vector<Cost> place_at_least_sum(Flow& flow, const PairsInOrder& pairs, float bar, int places) {
-  LeastSum<Cost> least_sum(flow, pairs, bar, places);
-  place_every_mating(flow, least_sum);
-  return least_sum.potentials();
+  const auto cost = [&](Index sow, Index k) { return scaled<Cost>(pairs.value(sow, k), places); };
+  if constexpr (std::is_same_v<Cost, std::int64_t>) {
+    if (narrow_numbers_fit(flow, bar, places)) {
+      return least_sum_with<Cost, PackedPairs, NarrowEntry>(
+          flow, pairs, PackedPairs(pairs, flow.sows(), flow.boars(), bar, cost), places);
+    }
+  }
+  using Stored = typename PairCost<Cost>::type;
+  return least_sum_with<Cost, WidePairs<Cost, Stored>, WideEntry<Cost>>(
+      flow, pairs, WidePairs<Cost, Stored>(pairs, flow.sows(), flow.boars(), bar, cost, unbounded<Stored>()), places);
 }
 
 template std::vector<std::int64_t> place_at_least_sum<std::int64_t>(Flow&, const PairsInOrder&, float, int);

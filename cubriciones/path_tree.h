@@ -27,6 +27,8 @@ class PathTree {
     previous_[node] = from;
   }
   void settle(Index node) { state_[node] = kSettled; }
+  // The node it was reached from.
+  Index from(Index node) const { return previous_[node]; }
   // The nodes reached since the last clear().
   const std::vector<Index>& touched() const { return touched_; }
 

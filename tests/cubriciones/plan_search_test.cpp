@@ -372,14 +372,45 @@ TEST(BestPlan, HandsBackAProofOfOptimalityOnLargerProblems) {
   }
 }
 
-TEST(BestPlan, TheWideCostsGiveTheSamePlan) {
+// The search keeps its numbers as narrow as they allow: 32-bit sums when every
+// distance fits, else 64, 128 or 192 bits. Each width must give the very
+// same plan, proof and matings left out as the 192-bit one: many equal
+// coefficients, so that the ties decide much of the plan.
+TEST(BestPlan, EveryWidthOfTheNumbersGivesTheSamePlanAndProof) {
+  struct Kind {
+    const char* what;
+    float unit;  // coefficients k * unit, k = 0..8,
+    int finest;  // plus a fine part of this many binary places, or none (0)
+    int most_places;
+  };
+  const Kind kinds[] = {
+      {"32-bit sums", 1.0f / 64, 0, 6},
+      // 25 places, costs of some 2^23 on some 70 nodes: 64-bit sums.
+      {"64-bit sums", 1.0f / 8, 25, 25},
+      {"128-bit sums", 1.0f / 64, 40, 40},
+  };
   std::mt19937 random(11);
-  for (int round = 0; round < 40; ++round) {
-    PlanProblem p = random_problem(random, 12, 8, 2, 3, 1.0f / 64);
-    const PlanSolution narrow = best_plan(p);
-    const PlanSolution wide = best_plan_wide(p);
-    EXPECT_EQ(narrow.boars_of_sow, wide.boars_of_sow);
-    expect_optimality_proof(p, wide);
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    for (int round = 0; round < 60; ++round) {
+      SCOPED_TRACE(round);
+      PlanProblem p = random_problem(random, 40, 30, 3, 3, kind.unit);
+      if (kind.finest > 0) {
+        std::uniform_int_distribution<int> fine(0, 3);
+        for (float& f : p.fxy) f += std::ldexp(static_cast<float>(fine(random)), -kind.finest);
+      }
+      const PlanSolution narrow = best_plan(p);
+      const PlanSolution wide = best_plan_wide(p);
+      EXPECT_LE(narrow.places, kind.most_places);
+      EXPECT_EQ(narrow.places, wide.places);
+      EXPECT_EQ(narrow.largest, wide.largest);
+      EXPECT_EQ(narrow.boars_of_sow, wide.boars_of_sow);
+      EXPECT_TRUE(narrow.sow_potential == wide.sow_potential);
+      EXPECT_TRUE(narrow.boar_potential == wide.boar_potential);
+      EXPECT_EQ(narrow.no_first, wide.no_first);
+      EXPECT_EQ(narrow.no_further, wide.no_further);
+      expect_optimality_proof(p, wide);
+    }
   }
 }
 
