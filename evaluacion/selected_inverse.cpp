@@ -18,9 +18,14 @@ constexpr int kSmallestDenseBlock = 128;
 // several threads). Fixed, so that the split, and with it the figures, do
 // not depend on the machine.
 constexpr double kDenseSpeed = 10.0;
-// A column this long is worked in pieces of kPiece rows, by several threads.
+// A column this long is worked in pieces of kPiece rows, by several threads
+// (without a dense block; with one, from kLongBesideDense on).
 constexpr int kLongColumn = 1024;
+constexpr int kLongBesideDense = 512;
 constexpr int kPiece = 256;
+// A tree of sparse columns with this share of their work or more is worked
+// alone, its long columns by several threads; the others are shared whole.
+constexpr double kLargeTree = 1.0 / 16.0;
 // The dense block's rows are solved and its columns gathered this many at a time.
 constexpr int kRowsAtATime = 32;
 
@@ -283,13 +288,13 @@ void ExactFactor::column_part(int j, int from, int to, double* partner, int part
 // A long column in fixed pieces of rows, shared among threads; each piece
 // keeps its own partner terms, added in the pieces' order, so the figures are
 // the same whatever the number of threads.
-void ExactFactor::long_column(int j) {
+void ExactFactor::long_column(int j, int threads) {
   const int begin = starts_[j];
   const int end = starts_[j + 1];
   const int length = end - begin;
   const int pieces = (length + kPiece - 1) / kPiece;
   std::vector<double> partners(static_cast<std::size_t>(pieces) * static_cast<std::size_t>(length), 0.0);
-  share_among(pieces, threads_, [&](int p) {
+  share_among(pieces, threads, [&](int p) {
     double* partner = partners.data() + static_cast<std::ptrdiff_t>(p) * length;
     column_part(j, begin + p * kPiece, std::min(end, begin + (p + 1) * kPiece), partner, begin);
   });
@@ -299,28 +304,72 @@ void ExactFactor::long_column(int j) {
   }
 }
 
+// Z of column j from the later columns' (a column of `long_from` rows or
+// more in pieces).
+void ExactFactor::inverse_column(int j, int long_from, int threads) {
+  const int begin = starts_[j];
+  const int end = starts_[j + 1];
+  if (end - begin >= long_from) {
+    long_column(j, threads);
+  } else {
+    column_part(j, begin, end, below_.data(), 0);
+  }
+  double sum = 0;
+  for (int t = begin; t < end; ++t) sum += values_[t] * below_[static_cast<std::size_t>(t)];
+  diagonal_[static_cast<std::size_t>(j)] = 1.0 / d_[j] - sum;
+}
+
 // The dense block's inverse first (in its buffer), then the sparse columns
-// from the last back.
+// from the last back. A column's Z needs only those of the rows of its
+// pattern, its ancestors in the elimination tree; so beside a dense block
+// the trees of sparse columns hanging from it are worked apart, by
+// different threads.
 void ExactFactor::select_inverse() {
   below_.assign(static_cast<std::size_t>(starts_[first_]), 0.0);
   diagonal_.assign(static_cast<std::size_t>(size_), 0.0);
-  if (first_ < size_ && !dense_inverted_) {
+  if (first_ == size_) {
+    for (int j = size_ - 1; j >= 0; --j) inverse_column(j, kLongColumn, threads_);
+    return;
+  }
+  if (!dense_inverted_) {
     DenseBlock::invert(dense_, d_.tail(size_ - first_), threads_);
     dense_inverted_ = true;
   }
   for (int j = first_; j < size_; ++j) diagonal_[static_cast<std::size_t>(j)] = dense_(j - first_, j - first_);
-  for (int j = first_ - 1; j >= 0; --j) {
-    const int begin = starts_[j];
-    const int end = starts_[j + 1];
-    if (end - begin >= kLongColumn) {
-      long_column(j);
-    } else {
-      column_part(j, begin, end, below_.data(), 0);
-    }
-    double sum = 0;
-    for (int t = begin; t < end; ++t) sum += values_[t] * below_[static_cast<std::size_t>(t)];
-    diagonal_[static_cast<std::size_t>(j)] = 1.0 / d_[j] - sum;
+  const std::vector<std::vector<int>> trees = sparse_trees();
+  std::vector<double> work(trees.size(), 0.0);
+  double total = 0;
+  for (std::size_t x = 0; x < trees.size(); ++x) {
+    for (int j : trees[x]) work[x] += std::pow(static_cast<double>(starts_[j + 1] - starts_[j]), 2.0);
+    total += work[x];
   }
+  std::vector<int> small, large;
+  for (std::size_t x = 0; x < trees.size(); ++x) (work[x] >= kLargeTree * total ? large : small).push_back(static_cast<int>(x));
+  share_among(static_cast<int>(small.size()), threads_, [&](int s) {
+    for (int j : trees[static_cast<std::size_t>(small[static_cast<std::size_t>(s)])]) inverse_column(j, kLongBesideDense, 1);
+  });
+  for (int x : large) {
+    for (int j : trees[static_cast<std::size_t>(x)]) inverse_column(j, kLongBesideDense, threads_);
+  }
+}
+
+// The sparse columns by trees of the elimination tree (a column's parent is
+// its first row below the diagonal), each from its root down.
+std::vector<std::vector<int>> ExactFactor::sparse_trees() const {
+  std::vector<int> root(static_cast<std::size_t>(first_));
+  std::vector<int> tree_of_root(static_cast<std::size_t>(first_), -1);
+  std::vector<std::vector<int>> trees;
+  for (int j = first_ - 1; j >= 0; --j) {
+    const int parent = starts_[j] < starts_[j + 1] ? rows_[starts_[j]] : size_;
+    const int r = parent < first_ ? root[static_cast<std::size_t>(parent)] : j;
+    root[static_cast<std::size_t>(j)] = r;
+    if (r == j) {
+      tree_of_root[static_cast<std::size_t>(j)] = static_cast<int>(trees.size());
+      trees.emplace_back();
+    }
+    trees[static_cast<std::size_t>(tree_of_root[static_cast<std::size_t>(r)])].push_back(j);
+  }
+  return trees;
 }
 
 double ExactFactor::inverse(Eigen::Index i, Eigen::Index j) const {

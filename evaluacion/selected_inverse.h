@@ -64,7 +64,9 @@ class ExactFactor {
   void solve_tail_rows(const Eigen::SparseMatrix<double>& upper);
   void schur_complement(const Eigen::SparseMatrix<double>& upper);
   void column_part(int j, int from, int to, double* partner, int partner_first);
-  void long_column(int j);
+  void long_column(int j, int threads);
+  void inverse_column(int j, int long_from, int threads);
+  std::vector<std::vector<int>> sparse_trees() const;
 
   int size_ = 0;
   int first_ = 0;         // the dense block's first equation, factor's order
