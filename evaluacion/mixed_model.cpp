@@ -8,6 +8,13 @@ namespace {
 
 using Triplets = std::vector<Eigen::Triplet<double>>;
 
+// From this many equations on, the fixed effects (groups and parity classes,
+// each in many records) are ordered last from the start: the minimum degree
+// order of the rest takes a tenth of the time (100,000 animals: 1.4 s ->
+// 0.2 s) for a factor as large. Fewer equations keep the order of the whole
+// pattern, and with it their figures to the last bit.
+constexpr Eigen::Index kFixedLastFrom = 20000;
+
 Eigen::SparseMatrix<double> sparse(Eigen::Index size, const Triplets& entries) {
   Eigen::SparseMatrix<double> m(size, size);
   m.setFromTriplets(entries.begin(), entries.end());
@@ -61,7 +68,7 @@ MixedModel::MixedModel(const EvaluationData& data, const FixedEffects& fixed,
   entries.clear();
   for (Eigen::Index s = 0; s < sow_count_; ++s) entries.emplace_back(permanent_start_ + s, permanent_start_ + s, 1.0);
   sow_identity_ = sparse(size_, entries);
-  factor_.analyse(coefficients({1.0, 1.0, 1.0}));
+  factor_.analyse(coefficients({1.0, 1.0, 1.0}), size_ >= kFixedLastFrom ? static_cast<int>(fixed_count_) : 0);
 }
 
 Eigen::SparseMatrix<double> MixedModel::coefficients(const Variances& variances) const {

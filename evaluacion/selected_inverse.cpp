@@ -17,7 +17,7 @@ constexpr int kSmallestDenseBlock = 128;
 // for a dense block of n, at this many times the speed (blocked, on
 // several threads). Fixed, so that the split, and with it the figures, do
 // not depend on the machine.
-constexpr double kDenseSpeed = 10.0;
+constexpr double kDenseSpeed = 20.0;
 // A column this long is worked in pieces of kPiece rows, by several threads
 // (without a dense block; with one, from kLongBesideDense on).
 constexpr int kLongColumn = 1024;
@@ -29,43 +29,67 @@ constexpr double kLargeTree = 1.0 / 16.0;
 // The dense block's rows are solved and its columns gathered this many at a time.
 constexpr int kRowsAtATime = 32;
 
-// The lengths of the factor's columns (below the diagonal) for the pattern
-// of `upper`, by the rows' subtrees of the elimination tree.
-std::vector<std::int64_t> column_lengths(const Eigen::SparseMatrix<double>& upper) {
+// The elimination tree (parent[j], −1 for a root) and the lengths of the
+// factor's columns below the diagonal, for the pattern of `upper`, by the
+// rows' subtrees.
+struct Elimination {
+  std::vector<int> parent;
+  std::vector<std::int64_t> length;
+};
+
+Elimination elimination(const Eigen::SparseMatrix<double>& upper) {
   const int n = static_cast<int>(upper.cols());
-  std::vector<int> parent(static_cast<std::size_t>(n), -1), mark(static_cast<std::size_t>(n), -1);
-  std::vector<std::int64_t> length(static_cast<std::size_t>(n), 0);
+  Elimination e{std::vector<int>(static_cast<std::size_t>(n), -1), std::vector<std::int64_t>(static_cast<std::size_t>(n), 0)};
+  std::vector<int> mark(static_cast<std::size_t>(n), -1);
   for (int k = 0; k < n; ++k) {
     mark[static_cast<std::size_t>(k)] = k;
     for (Eigen::SparseMatrix<double>::InnerIterator it(upper, k); it; ++it) {
       for (int i = static_cast<int>(it.row()); i < k && mark[static_cast<std::size_t>(i)] != k;
-           i = parent[static_cast<std::size_t>(i)]) {
-        if (parent[static_cast<std::size_t>(i)] < 0) parent[static_cast<std::size_t>(i)] = k;
-        ++length[static_cast<std::size_t>(i)];
+           i = e.parent[static_cast<std::size_t>(i)]) {
+        if (e.parent[static_cast<std::size_t>(i)] < 0) e.parent[static_cast<std::size_t>(i)] = k;
+        ++e.length[static_cast<std::size_t>(i)];
         mark[static_cast<std::size_t>(i)] = k;
       }
     }
   }
-  return length;
+  return e;
 }
 
-// The size of the last block worked dense: the one of least estimated cost.
-int dense_block_size(const std::vector<std::int64_t>& length) {
-  const int n = static_cast<int>(length.size());
+// The columns worked as one dense block: a set closed upwards in the
+// elimination tree (with a column, its parent), so that they can go last
+// in an order of the same factor. Taken from the longest columns down, each
+// with the ancestors it lacks, and kept where the estimated cost is least.
+std::vector<bool> dense_columns(const Elimination& e) {
+  const auto n = e.length.size();
+  std::vector<int> by_length(n);
+  for (std::size_t j = 0; j < n; ++j) by_length[j] = static_cast<int>(j);
+  std::stable_sort(by_length.begin(), by_length.end(),
+                   [&](int a, int b) { return e.length[static_cast<std::size_t>(a)] > e.length[static_cast<std::size_t>(b)]; });
   double sparse = 0;
-  for (std::int64_t c : length) sparse += 2.0 * static_cast<double>(c) * static_cast<double>(c);
+  for (std::int64_t c : e.length) sparse += 2.0 * static_cast<double>(c) * static_cast<double>(c);
+  std::vector<bool> dense(n, false);
+  std::vector<int> taken;
   double best = sparse;
-  int best_size = 0;
-  for (int t = 1; t <= n; ++t) {
-    const double c = static_cast<double>(length[static_cast<std::size_t>(n - t)]);
-    sparse -= 2.0 * c * c;
-    const double cost = sparse + static_cast<double>(t) * t * t / (2.0 * kDenseSpeed);
+  std::size_t best_count = 0;
+  for (int j : by_length) {
+    for (int i = j; i >= 0 && !dense[static_cast<std::size_t>(i)]; i = e.parent[static_cast<std::size_t>(i)]) {
+      dense[static_cast<std::size_t>(i)] = true;
+      taken.push_back(i);
+      const double c = static_cast<double>(e.length[static_cast<std::size_t>(i)]);
+      sparse -= 2.0 * c * c;
+    }
+    const auto t = static_cast<double>(taken.size());
+    const double cost = sparse + t * t * t / (2.0 * kDenseSpeed);
     if (cost < best) {
       best = cost;
-      best_size = t;
+      best_count = taken.size();
     }
+    if (t * t * t / (2.0 * kDenseSpeed) > best) break;
   }
-  return best_size >= kSmallestDenseBlock ? best_size : 0;
+  std::fill(dense.begin(), dense.end(), false);
+  if (best_count < kSmallestDenseBlock) return dense;
+  for (std::size_t x = 0; x < best_count; ++x) dense[static_cast<std::size_t>(taken[x])] = true;
+  return dense;
 }
 
 }  // namespace
@@ -84,20 +108,40 @@ Eigen::SparseMatrix<double> ExactFactor::permuted_upper(const Eigen::SparseMatri
   return upper;
 }
 
-// The order is Eigen's approximate minimum degree on the whole pattern (the
-// one its simplicial factor would take).
-void ExactFactor::analyse(const Eigen::SparseMatrix<double>& lower) {
+// The order is Eigen's approximate minimum degree on the pattern of all but
+// the first `last` equations, then those.
+void ExactFactor::analyse(const Eigen::SparseMatrix<double>& lower, int last) {
   size_ = static_cast<int>(lower.cols());
+  last = std::clamp(last, 0, size_);
   {
-    const Eigen::SparseMatrix<double> full = lower.selfadjointView<Eigen::Lower>();
+    const int rest = size_ - last;
+    const Eigen::SparseMatrix<double> full = lower.bottomRightCorner(rest, rest).selfadjointView<Eigen::Lower>();
+    Permutation minimum_degree;
     Eigen::AMDOrdering<int> ordering;
-    ordering(full, original_);
+    ordering(full, minimum_degree);
+    original_.resize(size_);
+    for (int j = 0; j < rest; ++j) original_.indices()[j] = last + minimum_degree.indices()[j];
+    for (int j = 0; j < last; ++j) original_.indices()[rest + j] = j;
   }
   order_ = original_.inverse();
   first_ = size_;
   Eigen::SparseMatrix<double> upper = permuted_upper(lower);
-  first_ = size_ - dense_block_size(column_lengths(upper));
-  if (first_ < size_) upper = permuted_upper(lower);
+  const std::vector<bool> dense = dense_columns(elimination(upper));
+  // The sparse columns first, then the dense ones, each in the order's
+  // sequence: a column still comes before its parent, the factor is the same.
+  std::vector<int> sequence;
+  sequence.reserve(static_cast<std::size_t>(size_));
+  for (const bool in_block : {false, true}) {
+    for (int j = 0; j < size_; ++j) {
+      if (dense[static_cast<std::size_t>(j)] == in_block) sequence.push_back(original_.indices()[j]);
+    }
+  }
+  first_ = static_cast<int>(std::count(dense.begin(), dense.end(), false));
+  if (first_ < size_) {
+    for (int j = 0; j < size_; ++j) original_.indices()[j] = sequence[static_cast<std::size_t>(j)];
+    order_ = original_.inverse();
+    upper = permuted_upper(lower);
+  }
   if (first_ == size_) {
     sparse_.analyzePattern(upper);
   } else {

@@ -31,8 +31,10 @@ namespace evaluacion {
 class ExactFactor {
  public:
   // `lower`: the lower triangle of the matrix; its pattern is analysed once,
-  // the matrices factored later have the same pattern.
-  void analyse(const Eigen::SparseMatrix<double>& lower);
+  // the matrices factored later have the same pattern. Its first `last`
+  // equations (a few, each linked to many) are ordered after all the others,
+  // which the minimum degree order then need not weigh.
+  void analyse(const Eigen::SparseMatrix<double>& lower, int last = 0);
   // Factors the matrix; false when it is not positive definite.
   bool factor(const Eigen::SparseMatrix<double>& lower);
   Eigen::VectorXd solve(const Eigen::VectorXd& right_hand_side) const;
