@@ -27,7 +27,7 @@
 // square buffer of doubles. Memory grows with the factor (factor_nonzeros
 // below): about 24 bytes for each nonzero of the sparse columns, plus the
 // dense block's 8 bytes a square element (100,000 animals with 250,000
-// records: a block of about 7300, 0.4 GB). The figures are the same with any
+// records: a block of about 7200, 0.42 GB). The figures are the same with any
 // number of threads.
 #pragma once
 

@@ -7,17 +7,19 @@
 //   Z_jj = 1/D_j − Σ_{k>j, L_kj≠0} Z_kj L_kj
 //
 // Every Z_ik they need lies on the pattern again. A minimum-degree factor
-// of many equations ends in a block of columns nearly full (every later row):
-// those are worked as one dense matrix (dense_block.h) when that costs less
-// than sparse columns would, by a fixed estimate of both made from the
-// pattern alone. The earlier columns are Eigen's simplicial factor of their
-// own block, the rows they give the dense block solved from it, and the dense
-// block the equations' Schur complement; its inverse then stands in the same
-// buffer, and the earlier columns' Z come from it. Memory: the sparse
-// columns' nonzeros twice (L and Z), 12 bytes each, and the dense block's
-// square of doubles. The pattern of the factor holds the pattern of the
-// matrix, so every element of the inverse where the matrix has one is there:
-// the diagonal and the traces REML needs.
+// of many equations ends in a block of columns nearly full (every later
+// row): its longest columns, with every column above them in the
+// elimination tree, are put last (an order of the same factor) and worked
+// as one dense matrix (dense_block.h), as many as cost least by a fixed
+// estimate made from the pattern alone. The earlier columns are Eigen's
+// simplicial factor of their own block, the rows they give the dense block
+// solved from it, and the dense block the equations' Schur complement; its
+// inverse then stands in the same buffer, and the earlier columns' Z come
+// from it, the trees of columns hanging from the block by different
+// threads. Memory: the sparse columns' nonzeros twice (L and Z), 12 bytes
+// each, and the dense block's square of doubles. The pattern of the factor
+// holds the pattern of the matrix, so every element of the inverse where
+// the matrix has one is there: the diagonal and the traces REML needs.
 #pragma once
 
 #include <Eigen/Dense>

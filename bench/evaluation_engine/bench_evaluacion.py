@@ -12,13 +12,18 @@ process's, the peak memory GNU time's (Debian package time). Targets: the sample
 20,000 with REML within 60 s, 100,000 with given ratios (every EBV and
 accuracy exact) within 10 s.
 
-Measured on main's successor of e932b03 (AMD EPYC, 15 cores shared, 8 threads
-used), medians of 3:
+Measured (AMD EPYC, 15 cores shared with other work, 8 threads used; the
+seconds of a shared machine vary by a fifth from run to run), medians of 3
+interleaved runs, before: the engine with Eigen's simplicial factor whole
+(one run each), after: the factor's nearly full last block worked dense:
 
-    herd                         before          after
-    sample herd, REML            0.08 s          0.09 s, 9 MB
-    20,000 animals, REML         24.5 s, 85 MB   3.5 s, 107 MB
-    100,000 animals, ratios      135 s, 0.75 GB  8.1 s, 0.72 GB
+    herd                          before            after
+    sample herd, REML             0.08 s, 9 MB      0.11 s, 10 MB
+    20,000 animals, REML          24.5 s, 85 MB     1.9 s, 104 MB
+    100,000 animals, ratios       135 s, 0.75 GB    4.3 s, 0.67 GB
+
+(100,000 animals: 164,872 equations, 249,705 records; a dense block of
+about 7200 equations, 0.42 GB of the peak.)
 """
 import argparse
 import os
@@ -50,8 +55,9 @@ def main():
     parser.add_argument("--repeats", type=int, default=3)
     parser.add_argument("--only", help="sample, 20000 or 100000")
     args = parser.parse_args()
-    program = os.path.join(args.build, "evaluacion", "evaluacion")
-    generator = os.path.join(args.build, "tools", "herd_generator", "herd_generator")
+    build = os.path.abspath(args.build)
+    program = os.path.join(build, "evaluacion", "evaluacion")
+    generator = os.path.join(build, "tools", "herd_generator", "herd_generator")
     reml, ratios = b"\n\n", b"0,1\n0,1\n\n"
     herds = [("sample", None, None, reml), ("20000", 7, 50000, reml), ("100000", 1, 250000, ratios)]
     if args.only:
