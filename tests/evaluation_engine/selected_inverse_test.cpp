@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+#include "evaluacion/dense_block.h"
+
 namespace {
 
 Eigen::SparseMatrix<double> drawn_matrix(std::uint32_t seed, int size, int per_column) {
@@ -143,6 +145,13 @@ TEST(SelectedInverse, RefusesAMatrixThatIsNotPositiveDefinite) {
   evaluacion::ExactFactor factor;
   factor.analyse(lower);
   EXPECT_FALSE(factor.factor(lower));
+  // and a dense block that is not, in its second tile
+  const int size = 600;
+  const Eigen::MatrixXd r = Eigen::MatrixXd::Random(size, size);
+  Eigen::MatrixXd dense = r * r.transpose() + Eigen::MatrixXd::Identity(size, size);
+  dense(400, 400) = -1.0;
+  Eigen::VectorXd d;
+  EXPECT_FALSE(evaluacion::DenseBlock::factor(dense, d, 3));
 }
 
 }  // namespace
