@@ -14,6 +14,7 @@ add_library(evaluation_engine STATIC
   ${engine}/fixed_effects.cpp
   ${engine}/mixed_model.cpp
   ${engine}/restricted_likelihood.cpp
+  ${engine}/dense_block.cpp
   ${engine}/selected_inverse.cpp
   ${engine}/variance_estimation.cpp
 )

@@ -20,12 +20,15 @@
 //
 // Cost: one sparse LDL′ factor of the equations (approximate minimum degree
 // order) and the inverse on its pattern, for the accuracies; REML repeats
-// both each round (about six). Memory grows with the factor's nonzeros
-// (factor_nonzeros below): about 24 bytes each, plus two dense square
-// matrices of its full last columns (the most linked equations: groups,
-// boars with many litters) while the inverse is worked. The inverse's long
-// columns are shared among the machine's threads (at most 8); the figures
-// are the same with any number of them.
+// both each round (about six). Such a factor ends in a block of columns
+// nearly full (the most linked equations: groups, sows and boars with many
+// litters), worked as one dense matrix by blocked kernels shared among the
+// machine's threads (at most 8), the factor and then the inverse in one
+// square buffer of doubles. Memory grows with the factor (factor_nonzeros
+// below): about 24 bytes for each nonzero of the sparse columns, plus the
+// dense block's 8 bytes a square element (100,000 animals with 250,000
+// records: a block of about 7200, 0.42 GB). The figures are the same with any
+// number of threads.
 #pragma once
 
 #include <array>

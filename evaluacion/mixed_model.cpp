@@ -8,6 +8,16 @@ namespace {
 
 using Triplets = std::vector<Eigen::Triplet<double>>;
 
+// From this many equations on, the fixed effects (groups and parity classes,
+// each in many records) are ordered last from the start: the minimum degree
+// order of the rest takes a tenth of the time (100,000 animals: 1.4 s ->
+// 0.2 s) for a factor as large; and the solution is refined once with the
+// factor (ŝ += C⁻¹(rhs − C ŝ)), so that its rounding (some 1e−11 on
+// 100,000 animals) does not move a sixth decimal, whatever the order. Fewer
+// equations keep the order of the whole pattern and the plain solution, and
+// with them their figures to the last bit.
+constexpr Eigen::Index kLargeSystem = 20000;
+
 Eigen::SparseMatrix<double> sparse(Eigen::Index size, const Triplets& entries) {
   Eigen::SparseMatrix<double> m(size, size);
   m.setFromTriplets(entries.begin(), entries.end());
@@ -61,7 +71,7 @@ MixedModel::MixedModel(const EvaluationData& data, const FixedEffects& fixed,
   entries.clear();
   for (Eigen::Index s = 0; s < sow_count_; ++s) entries.emplace_back(permanent_start_ + s, permanent_start_ + s, 1.0);
   sow_identity_ = sparse(size_, entries);
-  factor_.analyse(coefficients({1.0, 1.0, 1.0}));
+  factor_.analyse(coefficients({1.0, 1.0, 1.0}), size_ >= kLargeSystem ? static_cast<int>(fixed_count_) : 0);
 }
 
 Eigen::SparseMatrix<double> MixedModel::coefficients(const Variances& variances) const {
@@ -111,6 +121,7 @@ bool MixedModel::solve(const Variances& variances, bool traces, ModelSolution& o
   const Eigen::SparseMatrix<double> c = coefficients(variances);
   if (!factor_.factor(c)) return false;
   out.effects = factor_.solve(right_hand_side_);
+  if (size_ >= kLargeSystem) out.effects += factor_.solve(right_hand_side_ - c.selfadjointView<Eigen::Lower>() * out.effects);
   out.residuals = y_ - times(out.effects);
   out.y_p_y_times_residual = y_y_ - out.effects.dot(right_hand_side_);
   out.log_determinant = factor_.log_determinant();

@@ -43,7 +43,13 @@ std::vector<DenseCase> cases() {
   inbred.generations = 5;
   inbred.per_generation = 16;
   inbred.seed = 3;
+  HerdShape linked = small;
+  linked.founders = 30;
+  linked.generations = 6;
+  linked.per_generation = 110;
+  linked.seed = 5;
   return {
+      {"a herd whose factor ends in a dense block", evaluacion::testing::test_herd(linked), {0.2, 0.1}, 6 + 3 - 1},
       {"groups and classes", evaluacion::testing::test_herd(small), {0.25, 0.1}, 6 + 3 - 1},
       {"the mean alone", evaluacion::testing::test_herd(mean_only), {0.4, 0.2}, 1},
       {"two connected sets", two_sets(evaluacion::testing::test_herd(small)), {0.2, 0.05}, 6},

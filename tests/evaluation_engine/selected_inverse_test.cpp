@@ -8,6 +8,8 @@
 #include <cmath>
 #include <random>
 
+#include "evaluacion/dense_block.h"
+
 namespace {
 
 Eigen::SparseMatrix<double> drawn_matrix(std::uint32_t seed, int size, int per_column) {
@@ -100,12 +102,56 @@ TEST(SelectedInverse, LongColumnsAreTheSameWithAnyNumberOfThreads) {
   }
 }
 
+// A factor whose last block of several hundred columns is worked dense, by
+// tiles that threads share: the inverse where the matrix has elements, the
+// solve with the dense factor and again with its inverse, the same bits
+// with one thread as with several.
+TEST(SelectedInverse, TheDenseBlockIsExactAndTheSameWithAnyNumberOfThreads) {
+  const int size = 900;
+  const Eigen::SparseMatrix<double> lower = drawn_matrix(5, size, 12);
+  const Eigen::SparseMatrix<double> symmetric = lower.selfadjointView<Eigen::Lower>();
+  const Eigen::MatrixXd full = Eigen::MatrixXd(symmetric);
+  const Eigen::MatrixXd inverse = full.inverse();
+  const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(size, -1.0, 2.0);
+  std::vector<double> first;
+  for (const int threads : {1, 3, 8}) {
+    SCOPED_TRACE(threads);
+    evaluacion::ExactFactor factor;
+    factor.set_threads(threads);
+    factor.analyse(lower);
+    EXPECT_GT(factor.dense_size(), 300);  // more than one tile
+    ASSERT_TRUE(factor.factor(lower));
+    const Eigen::VectorXd before = factor.solve(b);
+    EXPECT_LT((full * before - b).cwiseAbs().maxCoeff(), 1e-12);
+    const double log_determinant = 2.0 * full.llt().matrixLLT().diagonal().array().log().sum();
+    EXPECT_NEAR(factor.log_determinant(), log_determinant, 1e-9);
+    factor.select_inverse();
+    EXPECT_LT((full * factor.solve(b) - b).cwiseAbs().maxCoeff(), 1e-12);
+    std::vector<double> elements(before.data(), before.data() + size);
+    for (int j = 0; j < size; ++j) {
+      for (Eigen::SparseMatrix<double>::InnerIterator it(lower, j); it; ++it) {
+        elements.push_back(factor.inverse(it.row(), it.col()));
+        EXPECT_NEAR(elements.back(), inverse(it.row(), it.col()), 1e-14);
+      }
+    }
+    if (first.empty()) first = elements;
+    EXPECT_EQ(elements, first);
+  }
+}
+
 TEST(SelectedInverse, RefusesAMatrixThatIsNotPositiveDefinite) {
   Eigen::SparseMatrix<double> lower = drawn_matrix(4, 10, 2);
   lower.coeffRef(3, 3) = -1.0;
   evaluacion::ExactFactor factor;
   factor.analyse(lower);
   EXPECT_FALSE(factor.factor(lower));
+  // and a dense block that is not, in its second tile
+  const int size = 600;
+  const Eigen::MatrixXd r = Eigen::MatrixXd::Random(size, size);
+  Eigen::MatrixXd dense = r * r.transpose() + Eigen::MatrixXd::Identity(size, size);
+  dense(400, 400) = -1.0;
+  Eigen::VectorXd d;
+  EXPECT_FALSE(evaluacion::DenseBlock::factor(dense, d, 3));
 }
 
 }  // namespace
