@@ -32,11 +32,24 @@ bool factor_tile(Block b, Eigen::VectorXd& d, Eigen::Index at) {
   return true;
 }
 
+// Eigen cuts a product's inner dimension into pieces sized from the cache
+// sizes it finds on the processor, and each piece is summed apart: with sizes
+// found, two PCs could round a tile's product differently. The sizes are fixed
+// instead (those of a usual PC), so every PC sums in the same pieces.
+void fix_product_pieces() {
+  static const bool fixed = [] {
+    Eigen::setCpuCacheSizes(32 * 1024, 256 * 1024, 2 * 1024 * 1024);
+    return true;
+  }();
+  (void)fixed;
+}
+
 }  // namespace
 
 // Right-looking by panels: the panel's diagonal tile, its tiles below
 // (L_ik = A_ik L_kk⁻ᵀ D_k⁻¹), then every later tile A_ij −= L_ik (L_jk D_k)′.
 bool DenseBlock::factor(Eigen::MatrixXd& a, Eigen::VectorXd& d, int threads) {
+  fix_product_pieces();
   const Eigen::Index n = a.rows();
   const Eigen::Index count = tiles(n);
   d.resize(n);
@@ -73,6 +86,7 @@ bool DenseBlock::factor(Eigen::MatrixXd& a, Eigen::VectorXd& d, int threads) {
 // Z_ik = M_·i′ D⁻¹ M_·k, needs M only in this panel (copied first) and in
 // later ones.
 void DenseBlock::invert(Eigen::MatrixXd& a, const Eigen::VectorXd& d, int threads) {
+  fix_product_pieces();
   const Eigen::Index n = a.rows();
   const Eigen::Index count = tiles(n);
   Eigen::MatrixXd panel(n, kTile), copy(n, kTile);

@@ -1,6 +1,7 @@
 #include "evaluacion/evaluation_summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace evaluacion {
@@ -38,8 +39,14 @@ std::vector<std::int32_t> ranked(const Evaluation& evaluation, char sex) {
   for (std::int32_t r = 1; r < static_cast<std::int32_t>(animals.size()); ++r) {
     if (animals[r].sex == sex && is_active(animals[r])) rows.push_back(r);
   }
+  // Ranked on the EBV as the sheet gives it, to the millionth: two animals
+  // whose EBVs are equal but for the rounding of the solve (full sibs without
+  // records) keep the order of their rows whatever that rounding is.
   const std::vector<double>& value = evaluation.result.breeding_value;
-  std::stable_sort(rows.begin(), rows.end(), [&](std::int32_t a, std::int32_t b) { return value[a] > value[b]; });
+  std::vector<long long> millionths(value.size());
+  for (std::int32_t r : rows) millionths[r] = std::llround(value[r] * 1e6);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](std::int32_t a, std::int32_t b) { return millionths[a] > millionths[b]; });
   return rows;
 }
 

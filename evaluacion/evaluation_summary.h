@@ -37,8 +37,8 @@ struct Evaluation {
 Evaluation summarize(const HerdBook& book, const EvaluationRecords& records, const EvaluationResult& result,
                      bool genea_present);
 
-// Active ("1" in genea.txt) boars, or sows, with the highest EBV first (ties
-// by row).
+// Active ("1" in genea.txt) boars, or sows, with the highest EBV first,
+// compared to the millionth as evaluacion.csv gives it (ties by row).
 std::vector<std::int32_t> ranked(const Evaluation& evaluation, char sex);
 
 // Every birth year of genea.txt with its animals, oldest first (year 0, an

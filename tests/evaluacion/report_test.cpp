@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "evaluacion/evaluation_summary.h"
 #include "evaluacion/report.h"
 #include "evaluacion/svg_charts.h"
 #include "tests/evaluacion/tattoo_field.h"
@@ -91,6 +92,30 @@ TEST(ReportTest, OnlyActiveAnimalsAreRankedWithTheirRecordsAndDaughters) {
       << sows;
   EXPECT_EQ(sows.find("  O  "), std::string::npos) << sows;
   EXPECT_NE(joined(ranking_lines(evaluation, 'M')).find("Ningún verraco activo"_cp), std::string::npos);
+}
+
+// Full sibs without records have equal EBVs but for the solve's rounding:
+// they keep the order of their rows whichever of them the rounding favours,
+// and a difference the sheet shows still ranks.
+TEST(ReportTest, EBVsEqualButForRoundingKeepTheOrderOfTheirRows) {
+  struct Row {
+    double first, second;
+    std::int32_t expected_first;
+  };
+  const Row table[] = {{0.2, 0.2 + 1e-12, 1}, {0.2 + 1e-12, 0.2, 1}, {0.2, 0.200002, 2}, {-0.3 - 1e-12, -0.3, 1}};
+  for (const Row& row : table) {
+    Fixture f;
+    f.book = HerdBook();
+    f.book.add_sow(tattoo("P"), '1');
+    f.book.add_sow(tattoo("Q"), '1');
+    f.result.breeding_value = {0, row.first, row.second};
+    f.result.accuracy = {0, 0, 0};
+    f.records = EvaluationRecords();
+    Evaluation evaluation = summarize(f.book, f.records, f.result, true);
+    std::vector<std::int32_t> order = ranked(evaluation, 'F');
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], row.expected_first) << row.first << " " << row.second;
+  }
 }
 
 TEST(SpreadTest, EveryValueFallsInOneClassTheHighestInTheLast) {
