@@ -7,6 +7,7 @@
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/platform.h"
+#include "contribuciones/wider_vectors.h"
 
 namespace contribuciones {
 
@@ -15,17 +16,6 @@ namespace {
 using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
-
-// Where the processor has them, the wider vector instructions: the same
-// multiplications and additions, element by element, so the same bits.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define HERD_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef HERD_WIDER_VECTORS
-#define HERD_WIDER_VECTORS
-#endif
 
 // whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
 HERD_WIDER_VECTORS void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
