@@ -42,34 +42,14 @@ long long most_season_litters(const std::vector<int>& group, const std::vector<l
   return best;
 }
 
-void find_places_not_zero(ContributionProblem& problem) {
-  const auto n = static_cast<std::size_t>(problem.n);
-  std::vector<std::vector<int>> places(n);
-  std::size_t count = 0;
-  const std::size_t most = n * n / 8;
-  for (int i = 0; i < problem.n; ++i) {
-    const float* row = problem.row(i);
-    for (int k = 0; k < problem.n; ++k) {
-      if (row[k] == 0.0f) continue;
-      if (++count > most) {
-        problem.not_zero.clear();
-        return;
-      }
-      places[static_cast<std::size_t>(i)].push_back(k);
-    }
-  }
-  problem.not_zero = std::move(places);
-}
-
 std::vector<double> times_h(const ContributionProblem& problem, const std::vector<double>& c) {
-  if (!problem.not_zero.empty()) {
+  if (problem.h.sparse()) {
     std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
     for (int i = 0; i < problem.n; ++i) {
-      const float* row = problem.row(i);
       double sum = 0.0;
-      for (int j : problem.not_zero[static_cast<std::size_t>(i)]) {
-        if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
-      }
+      problem.h.for_each_in_row(i, [&](int j, float element) {
+        if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(element) * c[static_cast<std::size_t>(j)];
+      });
       out[static_cast<std::size_t>(i)] = sum;
     }
     return out;
@@ -81,7 +61,7 @@ std::vector<double> times_h(const ContributionProblem& problem, const std::vecto
   }
   std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
   for (int i = 0; i < problem.n; ++i) {
-    const float* row = problem.row(i);
+    const float* row = problem.h.dense_row(i);
     double sum = 0.0;
     for (int j : used) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
     out[static_cast<std::size_t>(i)] = sum;

@@ -18,7 +18,7 @@ void FreeFactor::reserve(int rows) {
 
 void FreeFactor::add(int candidate) {
   const int m = size();
-  const float* row = problem_.row(candidate);
+  const float* row = whole_row_(candidate);
   double diagonal = row[candidate];
   std::vector<double> on_identity;
   if (identity_) {

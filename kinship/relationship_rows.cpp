@@ -1,0 +1,169 @@
+#include "kinship/relationship_rows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "kinship/chosen_columns.h"
+#include "kinship/inbreeding.h"
+#include "kinship/pedigree_in_families.h"
+#include "kinship/pedigree_of_chosen.h"
+
+namespace kinship {
+
+namespace {
+
+using std::size_t;
+
+size_t most_for_sparse(int n) { return static_cast<size_t>(n) * static_cast<size_t>(n) / 8; }
+
+bool few_not_zero(const std::vector<float>& elements, int n) {
+  const size_t most = most_for_sparse(n);
+  size_t count = 0;
+  for (float value : elements) {
+    if (value != 0.0f && ++count > most) return false;
+  }
+  return true;
+}
+
+// An element of the sparse form on its way to its row.
+struct Element {
+  int row;
+  int column;
+  float value;
+};
+
+// The rows of `elements` (no place twice), each in column order: sorted by
+// column, then moved stably to their rows.
+RelationshipRows sparse_rows(int n, const std::vector<std::vector<Element>>& elements) {
+  const auto size = static_cast<size_t>(n);
+  std::vector<size_t> by_column(size + 1, 0), start(size + 1, 0);
+  size_t count = 0;
+  for (const std::vector<Element>& part : elements) {
+    for (const Element& e : part) {
+      ++by_column[static_cast<size_t>(e.column) + 1];
+      ++start[static_cast<size_t>(e.row) + 1];
+    }
+    count += part.size();
+  }
+  std::partial_sum(by_column.begin(), by_column.end(), by_column.begin());
+  std::partial_sum(start.begin(), start.end(), start.begin());
+  std::vector<Element> in_columns(count);
+  for (const std::vector<Element>& part : elements) {
+    for (const Element& e : part) in_columns[by_column[static_cast<size_t>(e.column)]++] = e;
+  }
+  std::vector<size_t> next = start;
+  std::vector<int> columns(count);
+  std::vector<float> values(count);
+  for (const Element& e : in_columns) {
+    const size_t at = next[static_cast<size_t>(e.row)]++;
+    columns[at] = e.column;
+    values[at] = e.value;
+  }
+  return RelationshipRows(n, std::move(start), std::move(columns), std::move(values));
+}
+
+}  // namespace
+
+RelationshipRows::RelationshipRows(int n, std::vector<float> elements, Form form) : n_(n), dense_(std::move(elements)) {
+  if (form == Form::sparse || (form == Form::fitting && few_not_zero(dense_, n_))) become_sparse();
+}
+
+RelationshipRows::RelationshipRows(int n, std::vector<size_t> start, std::vector<int> columns,
+                                   std::vector<float> values)
+    : n_(n), sparse_(true), start_(std::move(start)), columns_(std::move(columns)), values_(std::move(values)) {}
+
+void RelationshipRows::become_sparse() {
+  start_.assign(static_cast<size_t>(n_) + 1, 0);
+  for (int i = 0; i < n_; ++i) {
+    const float* row = dense_row(i);
+    for (int k = 0; k < n_; ++k) {
+      if (row[k] == 0.0f) continue;
+      columns_.push_back(k);
+      values_.push_back(row[k]);
+    }
+    start_[static_cast<size_t>(i) + 1] = columns_.size();
+  }
+  std::vector<float>().swap(dense_);
+  sparse_ = true;
+}
+
+float RelationshipRows::at(int i, int j) const {
+  if (!sparse_) return dense_row(i)[j];
+  const Sparse row = sparse_row(i);
+  const int* found = std::lower_bound(row.columns, row.columns + row.count, j);
+  return found != row.columns + row.count && *found == j ? row.values[found - row.columns] : 0.0f;
+}
+
+const float* WholeRow::operator()(int i) {
+  if (!rows_.sparse()) return rows_.dense_row(i);
+  if (spread_.empty()) spread_.assign(static_cast<size_t>(rows_.size()), 0.0f);
+  if (spread_row_ == i) return spread_.data();
+  if (spread_row_ >= 0) {
+    const RelationshipRows::Sparse old = rows_.sparse_row(spread_row_);
+    for (size_t t = 0; t < old.count; ++t) spread_[static_cast<size_t>(old.columns[t])] = 0.0f;
+  }
+  const RelationshipRows::Sparse row = rows_.sparse_row(i);
+  for (size_t t = 0; t < row.count; ++t) spread_[static_cast<size_t>(row.columns[t])] = row.values[t];
+  spread_row_ = i;
+  return spread_.data();
+}
+
+ChosenRelationships chosen_relationships(const AnimalTable& table, const std::vector<int>& rows, int threads) {
+  const PedigreeOfChosen part = pedigree_of_chosen(table, rows);
+  ChosenRelationships out;
+  out.pedigree_animals = part.animal_count();
+  const int n = static_cast<int>(rows.size());
+  out.inbreeding.assign(rows.size(), 0.0);
+  if (n == 0) return out;
+
+  const PedigreeInFamilies pedigree = in_families(part, meuwissen_luo(part.parents).mendelian);
+  const ChosenRanks ranks = chosen_ranks(pedigree.chosen_place);
+  // The first rank of each rank's family: only the ranks from there on are
+  // related to it.
+  std::vector<int> family_rank(rows.size());
+  size_t pairs = 0;
+  for (size_t q = 0; q < rows.size(); ++q) {
+    const auto family = [&](size_t r) { return pedigree.family_start[static_cast<size_t>(ranks.place_of_rank[r])]; };
+    family_rank[q] = q > 0 && family(q) == family(q - 1) ? family_rank[q - 1] : static_cast<int>(q);
+    pairs += q + 1 - static_cast<size_t>(family_rank[q]);
+  }
+  const bool sparse = 2 * pairs - rows.size() <= most_for_sparse(n);
+
+  // Every related pair once, from the column of its later rank.
+  auto each_pair = [&](int q, const std::vector<double>& a, auto&& take) {
+    const int i = ranks.index_of_rank[static_cast<size_t>(q)];
+    for (int p = family_rank[static_cast<size_t>(q)]; p <= q; ++p) {
+      const double value = a[static_cast<size_t>(ranks.place_of_rank[static_cast<size_t>(p)])];
+      take(i, ranks.index_of_rank[static_cast<size_t>(p)], static_cast<float>(value));
+      if (p == q) out.inbreeding[static_cast<size_t>(i)] = value - 1.0;
+    }
+  };
+  if (sparse) {
+    std::vector<std::vector<Element>> elements(static_cast<size_t>(column_threads(threads, n)));
+    for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
+                           [&](int thread, int q, const std::vector<double>& a) {
+                             std::vector<Element>& to = elements[static_cast<size_t>(thread)];
+                             each_pair(q, a, [&](int i, int j, float value) {
+                               if (value == 0.0f) return;
+                               to.push_back({i, j, value});
+                               if (i != j) to.push_back({j, i, value});
+                             });
+                           });
+    out.rows = sparse_rows(n, elements);
+    return out;
+  }
+  std::vector<float> dense(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0f);
+  const auto width = static_cast<size_t>(n);
+  for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
+                         [&](int, int q, const std::vector<double>& a) {
+                           each_pair(q, a, [&](int i, int j, float value) {
+                             dense[static_cast<size_t>(i) * width + static_cast<size_t>(j)] = value;
+                             dense[static_cast<size_t>(j) * width + static_cast<size_t>(i)] = value;
+                           });
+                         });
+  out.rows = RelationshipRows(n, std::move(dense));
+  return out;
+}
+
+}  // namespace kinship
