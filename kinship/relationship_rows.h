@@ -51,6 +51,11 @@ class RelationshipRows {
     const std::size_t from = start_[static_cast<std::size_t>(i)], to = start_[static_cast<std::size_t>(i) + 1];
     return {columns_.data() + from, values_.data() + from, to - from};
   }
+  // Held sparse, and i related to no other chosen animal.
+  bool unrelated(int i) const {
+    return sparse_ && start_[static_cast<std::size_t>(i) + 1] - start_[static_cast<std::size_t>(i)] == 1 &&
+           columns_[start_[static_cast<std::size_t>(i)]] == i;
+  }
   // term(k, element) for row i's elements in column order: every one in the
   // dense form, those that are not 0 in the sparse form.
   template <class Term>
