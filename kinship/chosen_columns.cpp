@@ -4,9 +4,8 @@
 #include <atomic>
 #include <cstddef>
 #include <numeric>
-#include <system_error>
-#include <thread>
 
+#include "common/shared_work.h"
 #include "kinship/relationship_column.h"
 
 namespace kinship {
@@ -49,17 +48,8 @@ void for_each_chosen_column(const std::vector<Parents>& parents, const std::vect
     }
   };
   std::vector<RelationshipColumn> room = column_rooms(parents, mendelian, column_threads(threads, n));
-  std::vector<std::thread> pool;
-  pool.reserve(room.size());
-  for (std::size_t t = 1; t < room.size(); ++t) {
-    try {
-      pool.emplace_back([&work, &column = room[t], t] { work(static_cast<int>(t), column); });
-    } catch (const std::system_error&) {
-      break;  // the threads started so far share the work
-    }
-  }
-  work(0, room[0]);
-  for (std::thread& thread : pool) thread.join();
+  herd::share_work(static_cast<int>(room.size()),
+                   [&](int thread) { work(thread, room[static_cast<std::size_t>(thread)]); });
 }
 
 }  // namespace kinship

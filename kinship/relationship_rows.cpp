@@ -1,9 +1,11 @@
 #include "kinship/relationship_rows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <utility>
 
+#include "common/shared_work.h"
 #include "kinship/chosen_columns.h"
 #include "kinship/inbreeding.h"
 #include "kinship/pedigree_in_families.h"
@@ -61,6 +63,33 @@ RelationshipRows sparse_rows(int n, const std::vector<std::vector<Element>>& ele
     values[at] = e.value;
   }
   return RelationshipRows(n, std::move(start), std::move(columns), std::move(values));
+}
+
+// Element (i, j) was filled in the row of the later rank of i and j: it is
+// copied to the other, tile by tile (a pair of tiles to a thread at a time).
+void mirror(std::vector<float>& dense, int n, const std::vector<int>& rank_of, int threads) {
+  constexpr int kTile = 64;
+  const auto width = static_cast<size_t>(n);
+  const int tiles = (n + kTile - 1) / kTile;
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int ti = next.fetch_add(1); ti < tiles; ti = next.fetch_add(1)) {
+      for (int tj = 0; tj <= ti; ++tj) {
+        for (int i = ti * kTile; i < std::min(n, (ti + 1) * kTile); ++i) {
+          float* row_i = dense.data() + static_cast<size_t>(i) * width;
+          const int rank_i = rank_of[static_cast<size_t>(i)];
+          for (int j = tj * kTile; j < std::min(i, (tj + 1) * kTile); ++j) {
+            float& upper = dense[static_cast<size_t>(j) * width + static_cast<size_t>(i)];
+            if (rank_i > rank_of[static_cast<size_t>(j)])
+              upper = row_i[j];
+            else
+              row_i[j] = upper;
+          }
+        }
+      }
+    }
+  };
+  herd::share_work(std::min(threads, tiles), [&](int) { work(); });
 }
 
 }  // namespace
@@ -153,15 +182,16 @@ ChosenRelationships chosen_relationships(const AnimalTable& table, const std::ve
     out.rows = sparse_rows(n, elements);
     return out;
   }
+  // Each column fills its own animal's row; the other half is mirrored after.
   std::vector<float> dense(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0f);
   const auto width = static_cast<size_t>(n);
   for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
                          [&](int, int q, const std::vector<double>& a) {
                            each_pair(q, a, [&](int i, int j, float value) {
                              dense[static_cast<size_t>(i) * width + static_cast<size_t>(j)] = value;
-                             dense[static_cast<size_t>(j) * width + static_cast<size_t>(i)] = value;
                            });
                          });
+  mirror(dense, n, ranks.rank_of, threads);
   out.rows = RelationshipRows(n, std::move(dense));
   return out;
 }
