@@ -138,61 +138,83 @@ const float* WholeRow::operator()(int i) {
   return spread_.data();
 }
 
+namespace {
+
+// The chosen animals' pedigree by family and their ranks in it, with the
+// first rank of each rank's family: only the ranks from there on are related
+// to it.
+struct ChosenInFamilies {
+  PedigreeInFamilies pedigree;
+  ChosenRanks ranks;
+  std::vector<int> family_rank;
+
+  explicit ChosenInFamilies(const PedigreeOfChosen& part)
+      : pedigree(in_families(part, meuwissen_luo(part.parents).mendelian)), ranks(chosen_ranks(pedigree.chosen_place)) {
+    auto family = [&](size_t q) { return pedigree.family_start[static_cast<size_t>(ranks.place_of_rank[q])]; };
+    for (size_t q = 0; q < ranks.place_of_rank.size(); ++q) {
+      family_rank.push_back(q > 0 && family(q) == family(q - 1) ? family_rank[q - 1] : static_cast<int>(q));
+    }
+  }
+
+  // The elements of the block that may not be 0: the pairs within families.
+  size_t may_not_be_zero() const {
+    size_t pairs = 0;
+    for (size_t q = 0; q < family_rank.size(); ++q) pairs += q + 1 - static_cast<size_t>(family_rank[q]);
+    return 2 * pairs - family_rank.size();
+  }
+
+  // take(thread, i, j, element) for every related pair once, from the column
+  // of its later rank (i that rank's index); F of each chosen animal into
+  // `inbreeding`.
+  template <class Take>
+  void each_pair(int threads, std::vector<double>& inbreeding, Take&& take) const {
+    for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
+                           [&](int thread, int q, const std::vector<double>& a) {
+                             const int i = ranks.index_of_rank[static_cast<size_t>(q)];
+                             for (int p = family_rank[static_cast<size_t>(q)]; p <= q; ++p) {
+                               const double value = a[static_cast<size_t>(ranks.place_of_rank[static_cast<size_t>(p)])];
+                               take(thread, i, ranks.index_of_rank[static_cast<size_t>(p)], static_cast<float>(value));
+                               if (p == q) inbreeding[static_cast<size_t>(i)] = value - 1.0;
+                             }
+                           });
+  }
+};
+
+RelationshipRows sparse_block(const ChosenInFamilies& chosen, int threads, std::vector<double>& inbreeding) {
+  const int n = static_cast<int>(inbreeding.size());
+  std::vector<std::vector<Element>> elements(static_cast<size_t>(column_threads(threads, n)));
+  chosen.each_pair(threads, inbreeding, [&](int thread, int i, int j, float value) {
+    if (value == 0.0f) return;
+    std::vector<Element>& to = elements[static_cast<size_t>(thread)];
+    to.push_back({i, j, value});
+    if (i != j) to.push_back({j, i, value});
+  });
+  return sparse_rows(n, elements);
+}
+
+// Each column fills its own animal's row; the other half is mirrored after.
+RelationshipRows dense_block(const ChosenInFamilies& chosen, int threads, std::vector<double>& inbreeding) {
+  const int n = static_cast<int>(inbreeding.size());
+  const auto width = static_cast<size_t>(n);
+  std::vector<float> dense(width * width, 0.0f);
+  chosen.each_pair(threads, inbreeding, [&](int, int i, int j, float value) {
+    dense[static_cast<size_t>(i) * width + static_cast<size_t>(j)] = value;
+  });
+  mirror(dense, n, chosen.ranks.rank_of, threads);
+  return RelationshipRows(n, std::move(dense));
+}
+
+}  // namespace
+
 ChosenRelationships chosen_relationships(const AnimalTable& table, const std::vector<int>& rows, int threads) {
   const PedigreeOfChosen part = pedigree_of_chosen(table, rows);
   ChosenRelationships out;
   out.pedigree_animals = part.animal_count();
-  const int n = static_cast<int>(rows.size());
   out.inbreeding.assign(rows.size(), 0.0);
-  if (n == 0) return out;
-
-  const PedigreeInFamilies pedigree = in_families(part, meuwissen_luo(part.parents).mendelian);
-  const ChosenRanks ranks = chosen_ranks(pedigree.chosen_place);
-  // The first rank of each rank's family: only the ranks from there on are
-  // related to it.
-  std::vector<int> family_rank(rows.size());
-  size_t pairs = 0;
-  for (size_t q = 0; q < rows.size(); ++q) {
-    const auto family = [&](size_t r) { return pedigree.family_start[static_cast<size_t>(ranks.place_of_rank[r])]; };
-    family_rank[q] = q > 0 && family(q) == family(q - 1) ? family_rank[q - 1] : static_cast<int>(q);
-    pairs += q + 1 - static_cast<size_t>(family_rank[q]);
-  }
-  const bool sparse = 2 * pairs - rows.size() <= most_for_sparse(n);
-
-  // Every related pair once, from the column of its later rank.
-  auto each_pair = [&](int q, const std::vector<double>& a, auto&& take) {
-    const int i = ranks.index_of_rank[static_cast<size_t>(q)];
-    for (int p = family_rank[static_cast<size_t>(q)]; p <= q; ++p) {
-      const double value = a[static_cast<size_t>(ranks.place_of_rank[static_cast<size_t>(p)])];
-      take(i, ranks.index_of_rank[static_cast<size_t>(p)], static_cast<float>(value));
-      if (p == q) out.inbreeding[static_cast<size_t>(i)] = value - 1.0;
-    }
-  };
-  if (sparse) {
-    std::vector<std::vector<Element>> elements(static_cast<size_t>(column_threads(threads, n)));
-    for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
-                           [&](int thread, int q, const std::vector<double>& a) {
-                             std::vector<Element>& to = elements[static_cast<size_t>(thread)];
-                             each_pair(q, a, [&](int i, int j, float value) {
-                               if (value == 0.0f) return;
-                               to.push_back({i, j, value});
-                               if (i != j) to.push_back({j, i, value});
-                             });
-                           });
-    out.rows = sparse_rows(n, elements);
-    return out;
-  }
-  // Each column fills its own animal's row; the other half is mirrored after.
-  std::vector<float> dense(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0f);
-  const auto width = static_cast<size_t>(n);
-  for_each_chosen_column(pedigree.parents, pedigree.mendelian, ranks.place_of_rank, threads,
-                         [&](int, int q, const std::vector<double>& a) {
-                           each_pair(q, a, [&](int i, int j, float value) {
-                             dense[static_cast<size_t>(i) * width + static_cast<size_t>(j)] = value;
-                           });
-                         });
-  mirror(dense, n, ranks.rank_of, threads);
-  out.rows = RelationshipRows(n, std::move(dense));
+  if (rows.empty()) return out;
+  const ChosenInFamilies chosen(part);
+  const bool sparse = chosen.may_not_be_zero() <= most_for_sparse(static_cast<int>(rows.size()));
+  out.rows = sparse ? sparse_block(chosen, threads, out.inbreeding) : dense_block(chosen, threads, out.inbreeding);
   return out;
 }
 
