@@ -38,7 +38,14 @@ void FreeFactor::reserve(int rows) {
 
 void FreeFactor::add(int candidate) {
   const int m = size();
-  const float* row = problem_.row(candidate);
+  if (identity_ && problem_.h.unrelated(candidate) && problem_.h.at(candidate, candidate) == 1.0f) {
+    // Its new row on the identity is all +0 and its diagonal 1: L stays the
+    // identity.
+    members_.push_back(candidate);
+    renew(m);
+    return;
+  }
+  const float* row = whole_row_(candidate);
   double diagonal = row[candidate];
   std::vector<double> on_identity;
   if (identity_) {
@@ -199,6 +206,10 @@ void FreeFactor::solve_together(std::span<std::vector<double>* const> bs) const 
 // multiplies, and a -0 less a -0 is +0. Forward, b_i = -0 turns +0 once an
 // earlier y_k has its sign bit set; backward, once a later x_k has.
 void FreeFactor::solve_on_identity(std::vector<double>& b) {
+  // Only a -0 may turn: without one, b is left as it is.
+  bool negative_zero = false;
+  for (double x : b) negative_zero = negative_zero | (std::bit_cast<std::uint64_t>(x) == std::uint64_t{1} << 63);
+  if (!negative_zero) return;
   const std::size_t m = b.size();
   bool negative = false;
   for (std::size_t i = 0; i < m; ++i) {
