@@ -17,7 +17,8 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
-// whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
+// whole[k] += H(i, k) c_i for the members i in turn (any candidates), k in
+// [from, to).
 HERD_WIDER_VECTORS void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
                                                const std::vector<double>& c, std::vector<double>& whole, int from,
                                                int to) {
@@ -150,10 +151,17 @@ void ActiveSetSolver::start_group(int group) {
   }
 }
 
+// Each element sums the rows of the candidates at their upper bounds in
+// their order: when H is held whole, as the free terms are, shared out by
+// columns.
 void ActiveSetSolver::refresh_held_product() {
   std::fill(held_product_.begin(), held_product_.end(), 0.0);
+  std::vector<int> at_upper;
   for (int j = 0; j < problem_.n; ++j) {
-    if (held_[at(j)] != Held::upper) continue;
+    if (held_[at(j)] == Held::upper) at_upper.push_back(j);
+  }
+  if (!problem_.h.sparse()) return add_free_terms(problem_, at_upper, c_, held_product_, workers_);
+  for (int j : at_upper) {
     const double u = c_[at(j)];
     problem_.h.for_each_in_row(j,
                                [&](int i, float element) { held_product_[at(i)] += static_cast<double>(element) * u; });
