@@ -18,14 +18,31 @@ using std::size_t;
 size_t at(int i) { return static_cast<size_t>(i); }
 
 // whole[k] += H(i, k) c_i for the members i in turn (any candidates), k in
-// [from, to).
+// [from, to). Eight members' terms go into each element in one pass, in
+// their order: the sums of one member at a time, each element read and
+// written an eighth as often.
 HERD_WIDER_VECTORS void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
                                                const std::vector<double>& c, std::vector<double>& whole, int from,
                                                int to) {
   double* out = whole.data();
-  for (int i : members) {
-    const float* row = problem.h.dense_row(i);
-    const double ci = c[at(i)];
+  constexpr std::size_t kTogether = 8;
+  std::size_t u = 0;
+  for (; u + kTogether <= members.size(); u += kTogether) {
+    const float* r[kTogether];
+    double cs[kTogether];
+    for (std::size_t t = 0; t < kTogether; ++t) {
+      r[t] = problem.h.dense_row(members[u + t]);
+      cs[t] = c[at(members[u + t])];
+    }
+    for (int k = from; k < to; ++k) {
+      double sum = out[k];
+      for (std::size_t t = 0; t < kTogether; ++t) sum += static_cast<double>(r[t][k]) * cs[t];
+      out[k] = sum;
+    }
+  }
+  for (; u < members.size(); ++u) {
+    const float* row = problem.h.dense_row(members[u]);
+    const double ci = c[at(members[u])];
     for (int k = from; k < to; ++k) out[k] += static_cast<double>(row[k]) * ci;
   }
 }
