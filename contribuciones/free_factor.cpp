@@ -16,10 +16,35 @@ namespace {
 
 // L' x = y for `count` right-hand sides by rows of L (at `l`, m rows): each
 // x_i, once known, leaves the earlier sums, from the last row up (row i
-// starts at FreeFactor::offset(i)).
+// starts at FreeFactor::offset(i)). Four rows at a time: their x and what
+// they leave among themselves first, then their terms go into each earlier
+// sum in one pass, from the lowest row up, as one row at a time would.
 HERD_WIDER_VECTORS void back_substitute(const double* l, std::size_t m, double* const* b, std::size_t count) {
-  for (std::size_t i = m; i-- > 0;) {
-    const double* row = l + i * (i + 3) / 2;
+  constexpr std::size_t kRows = 4;
+  auto row_of = [l](std::size_t i) { return l + i * (i + 3) / 2; };
+  std::size_t i = m;
+  for (; i >= kRows; i -= kRows) {
+    const std::size_t low = i - kRows;  // rows low .. i-1
+    const double* rows[kRows];
+    for (std::size_t t = 0; t < kRows; ++t) rows[t] = row_of(i - 1 - t);
+    for (std::size_t r = 0; r < count; ++r) {
+      double* to = b[r];
+      double x[kRows];
+      for (std::size_t t = 0; t < kRows; ++t) {
+        const std::size_t at = i - 1 - t;
+        x[t] = to[at] / rows[t][at];
+        to[at] = x[t];
+        for (std::size_t k = low; k < at; ++k) to[k] -= rows[t][k] * x[t];
+      }
+      for (std::size_t k = 0; k < low; ++k) {
+        double sum = to[k];
+        for (std::size_t t = 0; t < kRows; ++t) sum -= rows[t][k] * x[t];
+        to[k] = sum;
+      }
+    }
+  }
+  for (; i-- > 0;) {
+    const double* row = row_of(i);
     for (std::size_t r = 0; r < count; ++r) {
       double* to = b[r];
       const double x = to[i] / row[i];
