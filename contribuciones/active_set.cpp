@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/platform.h"
+#include "contribuciones/wider_vectors.h"
 
 namespace contribuciones {
 
@@ -18,9 +17,11 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
-// whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
-void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
-                            const std::vector<double>& c, std::vector<double>& whole, int from, int to) {
+// whole[k] += H(i, k) c_i for the members i in turn (any candidates), k in
+// [from, to).
+HERD_WIDER_VECTORS void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
+                                               const std::vector<double>& c, std::vector<double>& whole, int from,
+                                               int to) {
   double* out = whole.data();
   for (int i : members) {
     const float* row = problem.h.dense_row(i);
@@ -33,26 +34,15 @@ void add_free_terms_between(const ContributionProblem& problem, const std::vecto
 // members' order, so the columns are shared out among threads when the
 // work is large: the same sums to the bit with any number of threads.
 void add_free_terms(const ContributionProblem& problem, const std::vector<int>& members,
-                    const std::vector<double>& c, std::vector<double>& whole) {
+                    const std::vector<double>& c, std::vector<double>& whole, ColumnWorkers& workers) {
   constexpr double kWorkForAThread = 1 << 20;  // elements of H read
   constexpr int kMostThreads = 8;
   const double work = static_cast<double>(members.size()) * static_cast<double>(problem.n);
   const int threads = std::clamp(static_cast<int>(work / kWorkForAThread), 1,
                                  std::min(kMostThreads, herd::platform::usable_processors()));
-  const int width = (problem.n + threads - 1) / threads;
-  std::vector<std::thread> pool;
-  int from = 0;
-  for (int t = 1; t < threads; ++t) {
-    const int to = std::min(problem.n, from + width);
-    try {
-      pool.emplace_back([&, from, to] { add_free_terms_between(problem, members, c, whole, from, to); });
-    } catch (const std::system_error&) {
-      break;  // the rest on this thread
-    }
-    from = to;
-  }
-  add_free_terms_between(problem, members, c, whole, from, problem.n);
-  for (std::thread& thread : pool) thread.join();
+  if (threads == 1) return add_free_terms_between(problem, members, c, whole, 0, problem.n);
+  workers.run(problem.n, threads,
+              [&](int from, int to) { add_free_terms_between(problem, members, c, whole, from, to); });
 }
 
 // The gradient Hc at the held candidates that may be freed: what H times
@@ -65,7 +55,7 @@ void add_free_terms(const ContributionProblem& problem, const std::vector<int>& 
 // rows are, as that runs faster.
 std::vector<double> held_gradients(const ContributionProblem& problem, const std::vector<int>& members,
                                    const std::vector<double>& c, const std::vector<double>& held_product,
-                                   const std::vector<int>& needed) {
+                                   const std::vector<int>& needed, ColumnWorkers& workers) {
   std::vector<double> gradient;
   for (int j : needed) gradient.push_back(held_product[at(j)]);
   if (problem.h.sparse()) {
@@ -88,7 +78,7 @@ std::vector<double> held_gradients(const ContributionProblem& problem, const std
     return gradient;
   }
   std::vector<double> whole = held_product;
-  add_free_terms(problem, members, c, whole);
+  add_free_terms(problem, members, c, whole, workers);
   for (size_t u = 0; u < needed.size(); ++u) gradient[u] = whole[at(needed[u])];
   return gradient;
 }
@@ -161,10 +151,17 @@ void ActiveSetSolver::start_group(int group) {
   }
 }
 
+// Each element sums the rows of the candidates at their upper bounds in
+// their order: when H is held whole, as the free terms are, shared out by
+// columns.
 void ActiveSetSolver::refresh_held_product() {
   std::fill(held_product_.begin(), held_product_.end(), 0.0);
+  std::vector<int> at_upper;
   for (int j = 0; j < problem_.n; ++j) {
-    if (held_[at(j)] != Held::upper) continue;
+    if (held_[at(j)] == Held::upper) at_upper.push_back(j);
+  }
+  if (!problem_.h.sparse()) return add_free_terms(problem_, at_upper, c_, held_product_, workers_);
+  for (int j : at_upper) {
     const double u = c_[at(j)];
     problem_.h.for_each_in_row(j,
                                [&](int i, float element) { held_product_[at(i)] += static_cast<double>(element) * u; });
@@ -321,7 +318,7 @@ void ActiveSetSolver::solve(double weight) {
     for (int j = 0; j < problem_.n; ++j) {
       if (held_[at(j)] != Held::free && !fixed_group_[at(problem_.group[at(j)])]) needed.push_back(j);
     }
-    const std::vector<double> gradient = held_gradients(problem_, members, c_, held_product_, needed);
+    const std::vector<double> gradient = held_gradients(problem_, members, c_, held_product_, needed, workers_);
     int worst = -1;
     double worst_violation = tolerance;
     for (size_t u = 0; u < needed.size(); ++u) {

@@ -8,8 +8,28 @@
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "contribuciones/wider_vectors.h"
 
 namespace contribuciones {
+
+namespace {
+
+// L' x = y for `count` right-hand sides by rows of L (at `l`, m rows): each
+// x_i, once known, leaves the earlier sums, from the last row up (row i
+// starts at FreeFactor::offset(i)).
+HERD_WIDER_VECTORS void back_substitute(const double* l, std::size_t m, double* const* b, std::size_t count) {
+  for (std::size_t i = m; i-- > 0;) {
+    const double* row = l + i * (i + 3) / 2;
+    for (std::size_t r = 0; r < count; ++r) {
+      double* to = b[r];
+      const double x = to[i] / row[i];
+      to[i] = x;
+      for (std::size_t k = 0; k < i; ++k) to[k] -= row[k] * x;
+    }
+  }
+}
+
+}  // namespace
 
 void FreeFactor::reserve(int rows) {
   if (l_.capacity() == 0) l_.reserve(offset(problem_.n));
@@ -241,17 +261,7 @@ void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) con
       forward_[r].versions.assign(version_.begin(), version_.begin() + static_cast<std::ptrdiff_t>(m));
     }
   }
-  for (std::size_t i = m; i-- > 0;) {
-    const double* row = l_.data() + offset(i);
-    double x[R];
-    for (std::size_t r = 0; r < R; ++r) {
-      x[r] = b[r][i] / row[i];
-      b[r][i] = x[r];
-    }
-    for (std::size_t k = 0; k < i; ++k) {
-      for (std::size_t r = 0; r < R; ++r) b[r][k] -= row[k] * x[r];
-    }
-  }
+  back_substitute(l_.data(), m, b, R);
 }
 
 }  // namespace contribuciones
