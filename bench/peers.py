@@ -20,7 +20,10 @@ a round on the 50,000-animal herd).
                             (bench/contribuciones/least_coancestry_peer.cpp:
                             min 1/2 w'Dw with (I - P)'w = c, the same
                             candidates, bounds, K and sums, its D from the
-                            kinship floor), on the sample herd, the
+                            kinship floor; on the three smaller herds also
+                            its form over A^-1, min 1/2 c'y with
+                            A^-1 y = Pc, and the faster of the two counts),
+                            on the sample herd, the
                             5000-animal herd all active
                             (bench_contribuciones.py's "limit"), 5000
                             founders (300 boars, 4700 sows, K = 1000), the
@@ -108,9 +111,11 @@ def screen_figure(screen, start):
     return line.split()[-1].replace(",", ".")
 
 
-def least_coancestry(build, work, rounds, herd, make, litters, rate=None):
+def least_coancestry(build, work, rounds, herd, make, litters, rate=None, inverse=False):
     """Without `rate` the least coancestry; with it (merits, the rate in %
-    typed) the greatest mean merit under the ceiling."""
+    typed) the greatest mean merit under the ceiling. With `inverse` the
+    peer's form over A^-1 runs too (in the same rounds), and the faster of
+    its two forms is the peer."""
     peer = os.path.join(build, "bench", "contribuciones", "least_coancestry_peer")
     if not os.path.exists(peer):
         return None, "least_coancestry_peer was not built (coinor-libipopt-dev missing)"
@@ -119,26 +124,34 @@ def least_coancestry(build, work, rounds, herd, make, litters, rate=None):
     make(build, folder)
     ours = [os.path.join(build, "contribuciones", "contribuciones")]
     keys = (litters + "\n" + ("" if rate is None else rate + "\n") + "\n").encode()
-    peer_command = [peer] + ([litters] if litters else []) + ([rate] if rate else [])
-    mine, theirs, memory = [], [], [0.0, 0.0]
+    arguments = ([litters] if litters else []) + ([rate] if rate else [])
+    forms = {"w'Dw": [peer] + arguments}
+    if inverse:
+        forms["A^-1"] = [peer, "--inverse"] + arguments
+    mine, theirs, memory, peer_out = [], {name: [] for name in forms}, {"ours": 0.0}, {}
     for _ in range(rounds):
         seconds, screen, mib = timed_output(ours, folder, keys)
         mine.append(seconds)
-        memory[0] = max(memory[0], mib)
-        seconds, peer_out, mib = timed_output(peer_command, folder)
-        theirs.append(seconds)
-        memory[1] = max(memory[1], mib)
-    peer_out = peer_out.decode()
+        memory["ours"] = max(memory["ours"], mib)
+        for name, command in forms.items():
+            seconds, out, mib = timed_output(command, folder)
+            theirs[name].append(seconds)
+            memory[name] = max(memory.get(name, 0.0), mib)
+            peer_out[name] = out.decode()
     if rate is None:
         optimum = "least coancestry " + screen_figure(screen, "Coascendencia del \xf3ptimo")
-        peer_optimum = re.search(r"least coancestry \S+", peer_out).group(0)
+        found = {name: re.search(r"least coancestry \S+", out).group(0) for name, out in peer_out.items()}
     else:
         optimum = "mean merit %s, coancestry %s" % (screen_figure(screen, "M\xe9rito medio del \xf3ptimo"),
                                                     screen_figure(screen, "Coascendencia del \xf3ptimo"))
-        peer_optimum = re.search(r"mean merit \S+  coancestry \S+", peer_out).group(0)
-    a, b = statistics.median(mine), statistics.median(theirs)
-    return (a, b, a / b, memory), "contribuciones %s: %.3f s, %.0f MiB (%s)  Ipopt %.3f s, %.0f MiB (%s)" % (
-        herd, a, memory[0], optimum, b, memory[1], peer_optimum)
+        found = {name: re.search(r"mean merit \S+  coancestry \S+", out).group(0) for name, out in peer_out.items()}
+    medians = {name: statistics.median(times) for name, times in theirs.items()}
+    best = min(medians, key=medians.get)
+    a, b = statistics.median(mine), medians[best]
+    peers = "  ".join("Ipopt over %s %.3f s, %.0f MiB (%s)" % (name, medians[name], memory[name], found[name])
+                      for name in forms)
+    return (a, b, a / b, (memory["ours"], memory[best]), best), "contribuciones %s: %.3f s, %.0f MiB (%s)  %s" % (
+        herd, a, memory["ours"], optimum, peers)
 
 
 def ordena_against_sort(build, work, rounds):
@@ -169,18 +182,20 @@ def main():
     rows = []
     try:
         contributions = [
-            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, ""),
+            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, "", None, True),
             ("contribuciones, 5000 animals all active, default K", "limit",
-             bench_contribuciones.HERDS["limit"], ""),
-            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000"),
+             bench_contribuciones.HERDS["limit"], "", None, True),
+            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000", None,
+             True),
+            # Over A^-1 Ipopt takes about 9 minutes a round here.
             ("contribuciones, 50,000-animal herd (815 boars, 4554 sows), K = 2277", "50000", herd_of_50000, "2277"),
             ("contribuciones, merits, 2500 + 2500, K = 1200, 1 %", "merits", bench_contribuciones.HERDS["merits"],
              "1200", "1"),
         ]
         runs = [("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum)]
-        for work_name, herd, make, litters, *rate in contributions:
+        for work_name, herd, make, litters, *more in contributions:
             runs.append((work_name, "Ipopt, sparse A = TDT'",
-                         lambda build, work, rounds, h=herd, m=make, k=litters, r=rate:
+                         lambda build, work, rounds, h=herd, m=make, k=litters, r=more:
                          least_coancestry(build, work, rounds, h, m, k, *r)))
         runs.append(("ordena, 999,999 lines", "GNU sort by birth date", ordena_against_sort))
         for work_name, peer_name, run in runs:
@@ -198,8 +213,8 @@ def main():
         if figures is None:
             print("| %s | — | %s | not measured |" % (work_name, peer_name))
         elif len(figures) > 3:
-            print("| %s | %.3f s, %.0f MiB | %s %.3f s, %.0f MiB | %.2f |" % (
-                work_name, figures[0], figures[3][0], peer_name, figures[1], figures[3][1], figures[2]))
+            print("| %s | %.3f s, %.0f MiB | %s, over %s, %.3f s, %.0f MiB | %.2f |" % (
+                work_name, figures[0], figures[3][0], peer_name, figures[4], figures[1], figures[3][1], figures[2]))
         else:
             print("| %s | %.3f s | %s %.3f s | %.2f |" % (work_name, figures[0], peer_name, figures[1], figures[2]))
     print("(medians of %d interleaved rounds)" % args.rounds)

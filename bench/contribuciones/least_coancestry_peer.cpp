@@ -1,7 +1,7 @@
 // The season's contributions by Ipopt on the sparse form A = T D T' of the
 // relationships: a whole process, to be timed beside contribuciones.
 //
-//   least_coancestry_peer [K [RATE%]]    (in a folder holding genea.dat)
+//   least_coancestry_peer [--inverse] [K [RATE%]]    (in a folder holding genea.dat)
 //
 // The candidates are those contribuciones takes: with contribuciones.txt its
 // bounds and merits, without it every active boar and sow, a sow at most one
@@ -17,6 +17,13 @@
 // with merits it is the greatest merit'c with 1/2 w'Dw at most the ceiling
 // that contribuciones sets (the coancestry of equal contributions raised by
 // the rate, 1 % when not given). Every matrix is a few elements a row.
+// With --inverse (without merits) the other sparse form, over A^-1 (each
+// animal, its parents and the inbreeding of its parents):
+//
+//   minimise 1/2 c'P'y  subject to  A^-1 y = P c, the same bounds and sums,
+//
+// P the candidates' columns of the identity: it runs longer on a herd with
+// a pedigree, but not on founders, where A^-1 is the identity.
 // Prints the least coancestry (or the mean merit and its coancestry) and the
 // solver's status.
 #include <IpIpoptApplication.hpp>
@@ -24,10 +31,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/peer_herd.h"
@@ -136,6 +145,18 @@ SparseForm sparse_form(long long litters, double rate) {
   return form;
 }
 
+// The bounds of both forms: the candidates' contributions first, the
+// animals' variables free; each animal's row of the constraints 0, the two
+// sums 1/2.
+void season_bounds(const SparseForm& form, Index n, Number* xl, Number* xu, Number* gl, Number* gu) {
+  const auto candidates = static_cast<Index>(form.group.size());
+  for (Index i = 0; i < n; ++i) {
+    xl[i] = i < candidates ? form.lower[static_cast<std::size_t>(i)] : -1e19;
+    xu[i] = i < candidates ? form.upper[static_cast<std::size_t>(i)] : 1e19;
+  }
+  for (Index j = 0; j < form.animals + 2; ++j) gl[j] = gu[j] = j < form.animals ? 0.0 : 0.5;
+}
+
 // Variables: c (n candidates), then w (the animals, place i at n + i - 1).
 // Constraints: the rows of (I - P)'w - c = 0, one per animal; the two sums;
 // with merits the ceiling.
@@ -162,11 +183,7 @@ class SeasonProblem : public Ipopt::TNLP {
     return true;
   }
   bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
-    for (Index i = 0; i < n; ++i) {
-      xl[i] = i < n_ ? form_.lower[static_cast<std::size_t>(i)] : -1e19;
-      xu[i] = i < n_ ? form_.upper[static_cast<std::size_t>(i)] : 1e19;
-    }
-    for (Index j = 0; j < form_.animals + 2; ++j) gl[j] = gu[j] = j < form_.animals ? 0.0 : 0.5;
+    season_bounds(form_, n, xl, xu, gl, gu);
     if (form_.with_merits) gl[m - 1] = -1e19, gu[m - 1] = form_.ceiling;
     return true;
   }
@@ -275,37 +292,147 @@ class SeasonProblem : public Ipopt::TNLP {
   std::vector<int> candidate_at_;
 };
 
+// The form over A^-1. Variables: c (n candidates), then y (the animals,
+// place i at n + i - 1). Constraints: the rows of A^-1 y - P c = 0, then the
+// two sums.
+class InverseProblem : public Ipopt::TNLP {
+ public:
+  explicit InverseProblem(const SparseForm& form) : form_(form), n_(static_cast<int>(form.group.size())) {
+    for (int i = 1; i <= form.animals; ++i) {
+      const kinship::Parents p = form.parents[static_cast<std::size_t>(i)];
+      const double alpha = 1.0 / form.mendelian[static_cast<std::size_t>(i)];
+      std::vector<std::pair<int, double>> terms = {{i - 1, 1.0}};
+      if (p.sire > 0) terms.push_back({p.sire - 1, -0.5});
+      if (p.dam > 0) terms.push_back({p.dam - 1, -0.5});
+      for (const auto& [a, wa] : terms) {
+        for (const auto& [b, wb] : terms) inverse_[{a, b}] += alpha * wa * wb;
+      }
+    }
+  }
+  double objective = 0.0;
+
+  bool get_nlp_info(Index& n, Index& m, Index& nnz_jac, Index& nnz_hess, IndexStyleEnum& style) override {
+    n = n_ + form_.animals;
+    m = form_.animals + 2;
+    nnz_jac = static_cast<Index>(inverse_.size()) + n_ + n_;
+    nnz_hess = n_;
+    style = C_STYLE;
+    return true;
+  }
+  bool get_bounds_info(Index n, Number* xl, Number* xu, Index m, Number* gl, Number* gu) override {
+    season_bounds(form_, n, xl, xu, gl, gu);
+    return true;
+  }
+  bool get_starting_point(Index n, bool, Number* x, bool, Number*, Number*, Index, bool, Number*) override {
+    int count[2] = {0, 0};
+    for (int g : form_.group) ++count[g];
+    for (Index i = 0; i < n; ++i) {
+      x[i] = i < n_ ? std::min(0.5 / count[form_.group[static_cast<std::size_t>(i)]], form_.upper[static_cast<std::size_t>(i)])
+                    : 0.0;
+    }
+    return true;
+  }
+  bool eval_f(Index, const Number* x, bool, Number& f) override {
+    f = 0.0;
+    for (int k = 0; k < n_; ++k) f += 0.5 * x[k] * x[n_ + place(k) - 1];
+    return true;
+  }
+  bool eval_grad_f(Index n, const Number* x, bool, Number* g) override {
+    for (Index i = 0; i < n; ++i) g[i] = 0.0;
+    for (int k = 0; k < n_; ++k) {
+      g[k] = 0.5 * x[n_ + place(k) - 1];
+      g[n_ + place(k) - 1] = 0.5 * x[k];
+    }
+    return true;
+  }
+  bool eval_g(Index, const Number* x, bool, Index m, Number* g) override {
+    for (Index j = 0; j < m; ++j) g[j] = 0.0;
+    for (const auto& [at, value] : inverse_) g[at.first] += value * x[n_ + at.second];
+    for (int k = 0; k < n_; ++k) {
+      g[place(k) - 1] -= x[k];
+      g[form_.animals + form_.group[static_cast<std::size_t>(k)]] += x[k];
+    }
+    return true;
+  }
+  bool eval_jac_g(Index, const Number*, bool, Index, Index, Index* rows, Index* cols, Number* values) override {
+    Index e = 0;
+    if (values == nullptr) {
+      for (const auto& [at, value] : inverse_) rows[e] = at.first, cols[e] = n_ + at.second, ++e;
+      for (int k = 0; k < n_; ++k) rows[e] = place(k) - 1, cols[e] = k, ++e;
+      for (int k = 0; k < n_; ++k) rows[e] = form_.animals + form_.group[static_cast<std::size_t>(k)], cols[e] = k, ++e;
+      return true;
+    }
+    for (const auto& [at, value] : inverse_) values[e++] = value;
+    for (int k = 0; k < n_; ++k) values[e++] = -1.0;
+    for (int k = 0; k < n_; ++k) values[e++] = 1.0;
+    return true;
+  }
+  bool eval_h(Index, const Number*, bool, Number factor, Index, const Number*, bool, Index, Index* rows, Index* cols,
+              Number* values) override {
+    for (int k = 0; k < n_; ++k) {
+      if (values == nullptr) {
+        rows[k] = n_ + place(k) - 1;  // the lower triangle: y's index is the larger
+        cols[k] = k;
+      } else {
+        values[k] = 0.5 * factor;
+      }
+    }
+    return true;
+  }
+  void finalize_solution(Ipopt::SolverReturn, Index, const Number*, const Number*, const Number*, Index,
+                         const Number*, const Number*, Number f, const Ipopt::IpoptData*,
+                         Ipopt::IpoptCalculatedQuantities*) override {
+    objective = f;
+  }
+
+ private:
+  int place(int k) const { return form_.candidate_place[static_cast<std::size_t>(k)]; }
+
+  const SparseForm& form_;
+  int n_;
+  std::map<std::pair<int, int>, double> inverse_;  // A^-1, both halves, places 0-based
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool inverse = argc > 1 && std::string(argv[1]) == "--inverse";
+  if (inverse) --argc, ++argv;
   const long long litters = argc > 1 ? std::stoll(argv[1]) : 0;
   const double rate = (argc > 2 ? std::stod(argv[2]) : 1.0) / 100.0;
   const SparseForm form = sparse_form(litters, rate);
+  if (inverse && form.with_merits) {
+    std::fprintf(stderr, "least_coancestry_peer: --inverse is for the least coancestry, without merits\n");
+    return 2;
+  }
   Ipopt::SmartPtr<SeasonProblem> problem = new SeasonProblem(form);
+  Ipopt::SmartPtr<InverseProblem> over_inverse = new InverseProblem(form);
   Ipopt::SmartPtr<Ipopt::IpoptApplication> app = IpoptApplicationFactory();
   app->Options()->SetIntegerValue("print_level", 0);
   // 1e-12: the interior point's gap then falls below the eighth decimal that
   // contribuciones prints (at 1e-10 it is about 4e-8 on the 50,000-animal herd).
   app->Options()->SetNumericValue("tol", 1e-12);
   app->Options()->SetNumericValue("bound_relax_factor", 0.0);  // the bounds as they are
-  // MUMPS's approximate minimum fill: with METIS or SCOTCH, which it picks
-  // by itself, it takes 500 times as long on 5000 founders and 1.7 times on
-  // the 50,000-animal herd; with AMD or QAMD 1.2 times there.
-  app->Options()->SetIntegerValue("mumps_pivot_order", 2);
+  // MUMPS's approximate minimum fill for the form over D: with METIS or
+  // SCOTCH, which it picks by itself, it takes 500 times as long on 5000
+  // founders and 1.7 times on the 50,000-animal herd; with AMD or QAMD 1.2
+  // times there. The form over A^-1 runs fastest with its own choice.
+  if (!inverse) app->Options()->SetIntegerValue("mumps_pivot_order", 2);
   app->Options()->SetStringValue("jac_c_constant", "yes");
   if (!form.with_merits) {
     app->Options()->SetStringValue("hessian_constant", "yes");
     app->Options()->SetStringValue("jac_d_constant", "yes");
   }
   if (app->Initialize() != Ipopt::Solve_Succeeded) return 2;
-  const Ipopt::ApplicationReturnStatus status = app->OptimizeTNLP(problem);
+  const Ipopt::ApplicationReturnStatus status =
+      inverse ? app->OptimizeTNLP(over_inverse) : app->OptimizeTNLP(problem);
   const std::size_t n = form.group.size();
   if (form.with_merits) {
     std::vector<double> w = through_pedigree(form, problem->c);
     std::printf("mean merit %.8f  coancestry %.8f  ceiling %.8f", -problem->objective, half_w_d_w(form, w.data() + 1),
                 form.ceiling);
   } else {
-    std::printf("least coancestry %.8f", problem->objective);
+    std::printf("least coancestry %.8f", inverse ? over_inverse->objective : problem->objective);
   }
   std::printf("  (%zu candidates, %d animals, Ipopt status %d)\n", n, form.animals, static_cast<int>(status));
   return status == Ipopt::Solve_Succeeded || status == Ipopt::Solved_To_Acceptable_Level ? 0 : 1;
