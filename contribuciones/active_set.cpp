@@ -76,9 +76,14 @@ std::vector<double> held_gradients(const ContributionProblem& problem, const std
   std::vector<double> gradient;
   for (int j : needed) gradient.push_back(held_product[at(j)]);
   if (problem.h.sparse()) {
-    std::vector<int> slot(at(problem.n), -1);
-    for (size_t u = 0; u < needed.size(); ++u) slot[at(needed[u])] = static_cast<int>(u);
+    // A member related to no other candidate adds nothing to a held one.
+    std::vector<int> slot;
     for (int i : members) {
+      if (problem.h.unrelated(i)) continue;
+      if (slot.empty()) {
+        slot.assign(at(problem.n), -1);
+        for (size_t u = 0; u < needed.size(); ++u) slot[at(needed[u])] = static_cast<int>(u);
+      }
       const double ci = c[at(i)];
       problem.h.for_each_in_row(i, [&](int k, float element) {
         if (slot[at(k)] >= 0) gradient[at(slot[at(k)])] += static_cast<double>(element) * ci;
