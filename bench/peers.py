@@ -5,8 +5,8 @@ their ratio (ours / peer; below 1 the suite is faster).
 
     peers.py --build BUILD [--rounds N] [--only WORDS]
 
---only runs the rows whose work contains WORDS (Ipopt takes minutes a
-round on the 50,000-animal herd).
+--only runs the rows whose work contains WORDS (Ipopt takes half a minute
+a round on the 50,000-animal herd).
 
   cubriciones' least sum    5000 animals all active (2500 sows, 2500 boars,
                             bench/cubriciones/bench_cubriciones.py's herd):
@@ -14,19 +14,26 @@ round on the 50,000-animal herd).
                             simplex on the same graph, timed inside one
                             process (bench/cubriciones/least_sum_peer.cpp),
                             the two least sums checked equal;
-  contribuciones            the least coancestry, whole processes: the
-                            program against Ipopt on the sparse form
-                            A = TDT' (bench/contribuciones/
-                            least_coancestry_peer.cpp, the same candidates and
-                            bounds, its F from the kinship floor), on the
-                            sample herd, the 5000-animal herd all active
+  contribuciones            the season's contributions, whole processes
+                            (time and largest resident size): the program
+                            against Ipopt on the sparse form A = TDT'
+                            (bench/contribuciones/least_coancestry_peer.cpp:
+                            min 1/2 w'Dw with (I - P)'w = c, the same
+                            candidates, bounds, K and sums, its D from the
+                            kinship floor; on the three smaller herds also
+                            its form over A^-1, min 1/2 c'y with
+                            A^-1 y = Pc, and the faster of the two counts),
+                            on the sample herd, the
+                            5000-animal herd all active
                             (bench_contribuciones.py's "limit"), 5000
-                            founders (300 boars, 4700 sows, K = 1000) and
-                            the 50,000-animal herd (herd_generator, seed 1,
+                            founders (300 boars, 4700 sows, K = 1000), the
+                            50,000-animal herd (herd_generator, seed 1,
                             through ordena and recodifica: 815 boars and
                             4554 sows active; K = 2277, half the sows, so
-                            that the sows' choice is free); both least
-                            coancestries are printed;
+                            that the sows' choice is free) and the merits
+                            (bench_contribuciones.py's "merits", K = 1200 and
+                            1 %: the greatest mean merit under the ceiling);
+                            both optima are printed;
   ordena, 999,999 lines     the herd generator's genea.txt (seed 5): the
                             whole ordena process against GNU sort of the same
                             file by birth date (year, month, day; stable).
@@ -68,11 +75,19 @@ def whole_run(command, folder, stdin=b""):
 
 
 def timed_output(command, folder, stdin=b""):
-    """(seconds, standard output) of one whole run."""
-    start = time.perf_counter()
-    out = subprocess.run(command, cwd=folder, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                         check=True).stdout
-    return time.perf_counter() - start, out
+    """(seconds, standard output, largest resident MiB) of one whole run."""
+    with tempfile.TemporaryFile() as out:
+        start = time.perf_counter()
+        child = subprocess.Popen(command, cwd=folder, stdin=subprocess.PIPE, stdout=out, stderr=subprocess.DEVNULL)
+        child.stdin.write(stdin)
+        child.stdin.close()
+        _, status, usage = os.wait4(child.pid, 0)
+        seconds = time.perf_counter() - start
+        child.returncode = os.waitstatus_to_exitcode(status)
+        if child.returncode != 0:
+            raise subprocess.CalledProcessError(child.returncode, command)
+        out.seek(0)
+        return seconds, out.read(), usage.ru_maxrss / 1024.0
 
 
 def founders(build, folder):
@@ -90,7 +105,17 @@ def herd_of_50000(build, folder):
             os.remove(os.path.join(folder, name))
 
 
-def least_coancestry(build, work, rounds, herd, make, litters):
+def screen_figure(screen, start):
+    """The figure at the end of the screen's line that starts with `start`."""
+    line = [l for l in screen.decode("cp1252").splitlines() if l.startswith(start)][0]
+    return line.split()[-1].replace(",", ".")
+
+
+def least_coancestry(build, work, rounds, herd, make, litters, rate=None, inverse=False):
+    """Without `rate` the least coancestry; with it (merits, the rate in %
+    typed) the greatest mean merit under the ceiling. With `inverse` the
+    peer's form over A^-1 runs too (in the same rounds), and the faster of
+    its two forms is the peer."""
     peer = os.path.join(build, "bench", "contribuciones", "least_coancestry_peer")
     if not os.path.exists(peer):
         return None, "least_coancestry_peer was not built (coinor-libipopt-dev missing)"
@@ -98,21 +123,35 @@ def least_coancestry(build, work, rounds, herd, make, litters):
     os.makedirs(folder)
     make(build, folder)
     ours = [os.path.join(build, "contribuciones", "contribuciones")]
-    keys = (litters + "\n\n").encode()
-    peer_command = [peer] + ([litters] if litters else [])
-    mine, theirs = [], []
+    keys = (litters + "\n" + ("" if rate is None else rate + "\n") + "\n").encode()
+    arguments = ([litters] if litters else []) + ([rate] if rate else [])
+    forms = {"w'Dw": [peer] + arguments}
+    if inverse:
+        forms["A^-1"] = [peer, "--inverse"] + arguments
+    mine, theirs, memory, peer_out = [], {name: [] for name in forms}, {"ours": 0.0}, {}
     for _ in range(rounds):
-        seconds, screen = timed_output(ours, folder, keys)
+        seconds, screen, mib = timed_output(ours, folder, keys)
         mine.append(seconds)
-        seconds, peer_out = timed_output(peer_command, folder)
-        theirs.append(seconds)
-    screen = screen.decode("latin-1")
-    optimum = [l.split()[-1] for l in screen.splitlines() if l.startswith("Coascendencia del") and "ptimo" in l][0].replace(",", ".")
-    peer_out = peer_out.decode()
-    peer_optimum = re.search(r"least coancestry (\S+)", peer_out).group(1)
-    a, b = statistics.median(mine), statistics.median(theirs)
-    return (a, b, a / b), "contribuciones %s: %.3f s (least coancestry %s)  Ipopt %.3f s (%s)" % (
-        herd, a, optimum, b, peer_optimum)
+        memory["ours"] = max(memory["ours"], mib)
+        for name, command in forms.items():
+            seconds, out, mib = timed_output(command, folder)
+            theirs[name].append(seconds)
+            memory[name] = max(memory.get(name, 0.0), mib)
+            peer_out[name] = out.decode()
+    if rate is None:
+        optimum = "least coancestry " + screen_figure(screen, "Coascendencia del \xf3ptimo")
+        found = {name: re.search(r"least coancestry \S+", out).group(0) for name, out in peer_out.items()}
+    else:
+        optimum = "mean merit %s, coancestry %s" % (screen_figure(screen, "M\xe9rito medio del \xf3ptimo"),
+                                                    screen_figure(screen, "Coascendencia del \xf3ptimo"))
+        found = {name: re.search(r"mean merit \S+  coancestry \S+", out).group(0) for name, out in peer_out.items()}
+    medians = {name: statistics.median(times) for name, times in theirs.items()}
+    best = min(medians, key=medians.get)
+    a, b = statistics.median(mine), medians[best]
+    peers = "  ".join("Ipopt over %s %.3f s, %.0f MiB (%s)" % (name, medians[name], memory[name], found[name])
+                      for name in forms)
+    return (a, b, a / b, (memory["ours"], memory[best]), best), "contribuciones %s: %.3f s, %.0f MiB (%s)  %s" % (
+        herd, a, memory["ours"], optimum, peers)
 
 
 def ordena_against_sort(build, work, rounds):
@@ -143,17 +182,21 @@ def main():
     rows = []
     try:
         contributions = [
-            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, ""),
+            ("contribuciones, sample herd", "sample", bench_contribuciones.sample_herd, "", None, True),
             ("contribuciones, 5000 animals all active, default K", "limit",
-             bench_contribuciones.HERDS["limit"], ""),
-            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000"),
+             bench_contribuciones.HERDS["limit"], "", None, True),
+            ("contribuciones, 5000 founders (300 boars, 4700 sows), K = 1000", "founders", founders, "1000", None,
+             True),
+            # Over A^-1 Ipopt takes about 9 minutes a round here.
             ("contribuciones, 50,000-animal herd (815 boars, 4554 sows), K = 2277", "50000", herd_of_50000, "2277"),
+            ("contribuciones, merits, 2500 + 2500, K = 1200, 1 %", "merits", bench_contribuciones.HERDS["merits"],
+             "1200", "1"),
         ]
         runs = [("cubriciones' least sum, 5000 animals all active", "LEMON network simplex", least_sum)]
-        for work_name, herd, make, litters in contributions:
+        for work_name, herd, make, litters, *more in contributions:
             runs.append((work_name, "Ipopt, sparse A = TDT'",
-                         lambda build, work, rounds, h=herd, m=make, k=litters:
-                         least_coancestry(build, work, rounds, h, m, k)))
+                         lambda build, work, rounds, h=herd, m=make, k=litters, r=more:
+                         least_coancestry(build, work, rounds, h, m, k, *r)))
         runs.append(("ordena, 999,999 lines", "GNU sort by birth date", ordena_against_sort))
         for work_name, peer_name, run in runs:
             if args.only not in work_name:
@@ -169,6 +212,9 @@ def main():
     for work_name, peer_name, figures in rows:
         if figures is None:
             print("| %s | — | %s | not measured |" % (work_name, peer_name))
+        elif len(figures) > 3:
+            print("| %s | %.3f s, %.0f MiB | %s, over %s, %.3f s, %.0f MiB | %.2f |" % (
+                work_name, figures[0], figures[3][0], peer_name, figures[4], figures[1], figures[3][1], figures[2]))
         else:
             print("| %s | %.3f s | %s %.3f s | %.2f |" % (work_name, figures[0], peer_name, figures[1], figures[2]))
     print("(medians of %d interleaved rounds)" % args.rounds)

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
 #include "common/platform.h"
+#include "contribuciones/wider_vectors.h"
 
 namespace contribuciones {
 
@@ -18,78 +17,90 @@ using std::size_t;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
-// whole[k] += H(i, k) c_i for the members i in turn, k in [from, to).
-void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
-                            const std::vector<double>& c, std::vector<double>& whole, int from, int to) {
+// whole[k] += H(i, k) c_i for the members i in turn (any candidates), k in
+// [from, to). Eight members' terms go into each element in one pass, in
+// their order: the sums of one member at a time, each element read and
+// written an eighth as often.
+HERD_WIDER_VECTORS void add_free_terms_between(const ContributionProblem& problem, const std::vector<int>& members,
+                                               const std::vector<double>& c, std::vector<double>& whole, int from,
+                                               int to) {
   double* out = whole.data();
-  for (int i : members) {
-    const float* row = problem.row(i);
-    const double ci = c[at(i)];
+  constexpr std::size_t kTogether = 8;
+  std::size_t u = 0;
+  for (; u + kTogether <= members.size(); u += kTogether) {
+    const float* r[kTogether];
+    double cs[kTogether];
+    for (std::size_t t = 0; t < kTogether; ++t) {
+      r[t] = problem.h.dense_row(members[u + t]);
+      cs[t] = c[at(members[u + t])];
+    }
+    for (int k = from; k < to; ++k) {
+      double sum = out[k];
+      for (std::size_t t = 0; t < kTogether; ++t) sum += static_cast<double>(r[t][k]) * cs[t];
+      out[k] = sum;
+    }
+  }
+  for (; u < members.size(); ++u) {
+    const float* row = problem.h.dense_row(members[u]);
+    const double ci = c[at(members[u])];
     for (int k = from; k < to; ++k) out[k] += static_cast<double>(row[k]) * ci;
   }
 }
 
-// The same over every k. Each element's sum is its own, taken in the
+// The same over every k (H held whole). Each element's sum is its own, taken in the
 // members' order, so the columns are shared out among threads when the
 // work is large: the same sums to the bit with any number of threads.
 void add_free_terms(const ContributionProblem& problem, const std::vector<int>& members,
-                    const std::vector<double>& c, std::vector<double>& whole) {
+                    const std::vector<double>& c, std::vector<double>& whole, ColumnWorkers& workers) {
   constexpr double kWorkForAThread = 1 << 20;  // elements of H read
   constexpr int kMostThreads = 8;
   const double work = static_cast<double>(members.size()) * static_cast<double>(problem.n);
   const int threads = std::clamp(static_cast<int>(work / kWorkForAThread), 1,
                                  std::min(kMostThreads, herd::platform::usable_processors()));
-  const int width = (problem.n + threads - 1) / threads;
-  std::vector<std::thread> pool;
-  int from = 0;
-  for (int t = 1; t < threads; ++t) {
-    const int to = std::min(problem.n, from + width);
-    try {
-      pool.emplace_back([&, from, to] { add_free_terms_between(problem, members, c, whole, from, to); });
-    } catch (const std::system_error&) {
-      break;  // the rest on this thread
-    }
-    from = to;
-  }
-  add_free_terms_between(problem, members, c, whole, from, problem.n);
-  for (std::thread& thread : pool) thread.join();
+  if (threads == 1) return add_free_terms_between(problem, members, c, whole, 0, problem.n);
+  workers.run(problem.n, threads,
+              [&](int from, int to) { add_free_terms_between(problem, members, c, whole, from, to); });
 }
 
 // The gradient Hc at the held candidates that may be freed: what H times
 // the candidates held at their upper bounds gives (held_product), then each
 // free candidate's term, in the order of the factor's members. When H is
-// mostly 0, only the terms of its elements that are not are added: a term
+// held sparse, only the terms of its elements that are not 0 are added: a term
 // 0 * c leaves a sum as it is, or changes only the sign of a zero, which no
 // comparison of a multiplier sees. When the held candidates are few, only
 // their elements of each free candidate's row are read; otherwise the whole
 // rows are, as that runs faster.
-std::vector<double> held_gradients(const ContributionProblem& problem, const std::vector<std::vector<int>>& not_zero,
-                                   const std::vector<int>& members, const std::vector<double>& c,
-                                   const std::vector<double>& held_product, const std::vector<int>& needed) {
+std::vector<double> held_gradients(const ContributionProblem& problem, const std::vector<int>& members,
+                                   const std::vector<double>& c, const std::vector<double>& held_product,
+                                   const std::vector<int>& needed, ColumnWorkers& workers) {
   std::vector<double> gradient;
   for (int j : needed) gradient.push_back(held_product[at(j)]);
-  if (!not_zero.empty()) {
-    std::vector<int> slot(at(problem.n), -1);
-    for (size_t u = 0; u < needed.size(); ++u) slot[at(needed[u])] = static_cast<int>(u);
+  if (problem.h.sparse()) {
+    // A member related to no other candidate adds nothing to a held one.
+    std::vector<int> slot;
     for (int i : members) {
-      const float* row = problem.row(i);
-      const double ci = c[at(i)];
-      for (int k : not_zero[at(i)]) {
-        if (slot[at(k)] >= 0) gradient[at(slot[at(k)])] += static_cast<double>(row[k]) * ci;
+      if (problem.h.unrelated(i)) continue;
+      if (slot.empty()) {
+        slot.assign(at(problem.n), -1);
+        for (size_t u = 0; u < needed.size(); ++u) slot[at(needed[u])] = static_cast<int>(u);
       }
+      const double ci = c[at(i)];
+      problem.h.for_each_in_row(i, [&](int k, float element) {
+        if (slot[at(k)] >= 0) gradient[at(slot[at(k)])] += static_cast<double>(element) * ci;
+      });
     }
     return gradient;
   }
   if (needed.size() * 2 < at(problem.n)) {
     for (int i : members) {
-      const float* row = problem.row(i);
+      const float* row = problem.h.dense_row(i);
       const double ci = c[at(i)];
       for (size_t u = 0; u < needed.size(); ++u) gradient[u] += static_cast<double>(row[needed[u]]) * ci;
     }
     return gradient;
   }
   std::vector<double> whole = held_product;
-  add_free_terms(problem, members, c, whole);
+  add_free_terms(problem, members, c, whole, workers);
   for (size_t u = 0; u < needed.size(); ++u) gradient[u] = whole[at(needed[u])];
   return gradient;
 }
@@ -162,13 +173,20 @@ void ActiveSetSolver::start_group(int group) {
   }
 }
 
+// Each element sums the rows of the candidates at their upper bounds in
+// their order: when H is held whole, as the free terms are, shared out by
+// columns.
 void ActiveSetSolver::refresh_held_product() {
   std::fill(held_product_.begin(), held_product_.end(), 0.0);
+  std::vector<int> at_upper;
   for (int j = 0; j < problem_.n; ++j) {
-    if (held_[at(j)] != Held::upper) continue;
-    const float* row = problem_.row(j);
+    if (held_[at(j)] == Held::upper) at_upper.push_back(j);
+  }
+  if (!problem_.h.sparse()) return add_free_terms(problem_, at_upper, c_, held_product_, workers_);
+  for (int j : at_upper) {
     const double u = c_[at(j)];
-    for (int i = 0; i < problem_.n; ++i) held_product_[at(i)] += static_cast<double>(row[i]) * u;
+    problem_.h.for_each_in_row(j,
+                               [&](int i, float element) { held_product_[at(i)] += static_cast<double>(element) * u; });
   }
 }
 
@@ -248,15 +266,17 @@ void ActiveSetSolver::hold(int position, Held side) {
   held_[at(i)] = side;
   factor_.remove(position);
   if (side == Held::upper) {
-    const float* row = problem_.row(i);
-    for (int k = 0; k < problem_.n; ++k) held_product_[at(k)] += static_cast<double>(row[k]) * c_[at(i)];
+    const double u = c_[at(i)];
+    problem_.h.for_each_in_row(i,
+                               [&](int k, float element) { held_product_[at(k)] += static_cast<double>(element) * u; });
   }
 }
 
 void ActiveSetSolver::release(int candidate) {
   if (held_[at(candidate)] == Held::upper) {
-    const float* row = problem_.row(candidate);
-    for (int k = 0; k < problem_.n; ++k) held_product_[at(k)] -= static_cast<double>(row[k]) * c_[at(candidate)];
+    const double u = c_[at(candidate)];
+    problem_.h.for_each_in_row(candidate,
+                               [&](int k, float element) { held_product_[at(k)] -= static_cast<double>(element) * u; });
   }
   held_[at(candidate)] = Held::free;
   factor_.add(candidate);
@@ -320,7 +340,7 @@ void ActiveSetSolver::solve(double weight) {
     for (int j = 0; j < problem_.n; ++j) {
       if (held_[at(j)] != Held::free && !fixed_group_[at(problem_.group[at(j)])]) needed.push_back(j);
     }
-    const std::vector<double> gradient = held_gradients(problem_, problem_.not_zero, members, c_, held_product_, needed);
+    const std::vector<double> gradient = held_gradients(problem_, members, c_, held_product_, needed, workers_);
     int worst = -1;
     double worst_violation = tolerance;
     for (size_t u = 0; u < needed.size(); ++u) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "contribuciones/contribution_problem.h"
+#include "contribuciones/column_workers.h"
 #include "contribuciones/free_factor.h"
 
 namespace contribuciones {
@@ -69,6 +70,7 @@ class ActiveSetSolver {
   std::vector<Held> held_;
   std::vector<bool> fixed_group_;
   std::vector<double> held_product_;        // H c over the candidates held at their upper bound
+  ColumnWorkers workers_;
   long long steps_ = 0;
 };
 

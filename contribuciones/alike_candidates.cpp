@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace contribuciones {
 
@@ -9,12 +10,24 @@ namespace {
 
 bool same_rows(const ContributionProblem& problem, int a, int b) {
   if (problem.at(a, a) != problem.at(b, b)) return false;
-  const float* ra = problem.row(a);
-  const float* rb = problem.row(b);
-  for (int k = 0; k < problem.n; ++k) {
-    if (k != a && k != b && ra[k] != rb[k]) return false;
+  const kinship::RelationshipRows& h = problem.h;
+  if (!h.sparse()) {
+    const float* ra = h.dense_row(a);
+    const float* rb = h.dense_row(b);
+    for (int k = 0; k < problem.n; ++k) {
+      if (k != a && k != b && ra[k] != rb[k]) return false;
+    }
+    return true;
   }
-  return true;
+  // The elements that are not 0 but at a and b, in column order.
+  auto others = [&](int i) {
+    std::vector<std::pair<int, float>> out;
+    h.for_each_in_row(i, [&](int k, float element) {
+      if (k != a && k != b) out.emplace_back(k, element);
+    });
+    return out;
+  };
+  return others(a) == others(b);
 }
 
 }  // namespace

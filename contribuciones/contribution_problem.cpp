@@ -1,5 +1,11 @@
 #include "contribuciones/contribution_problem.h"
 
+#include <algorithm>
+#include <atomic>
+
+#include "common/platform.h"
+#include "common/shared_work.h"
+
 namespace contribuciones {
 
 void set_candidates(ContributionProblem& problem, std::vector<int> group, std::vector<long long> most,
@@ -42,34 +48,42 @@ long long most_season_litters(const std::vector<int>& group, const std::vector<l
   return best;
 }
 
-void find_places_not_zero(ContributionProblem& problem) {
-  const auto n = static_cast<std::size_t>(problem.n);
-  std::vector<std::vector<int>> places(n);
-  std::size_t count = 0;
-  const std::size_t most = n * n / 8;
-  for (int i = 0; i < problem.n; ++i) {
-    const float* row = problem.row(i);
-    for (int k = 0; k < problem.n; ++k) {
-      if (row[k] == 0.0f) continue;
-      if (++count > most) {
-        problem.not_zero.clear();
-        return;
-      }
-      places[static_cast<std::size_t>(i)].push_back(k);
+namespace {
+
+// Rows [from, to) of Hc, H held whole, over the terms of `used`: four rows
+// side by side, each sum its own in the order of `used`.
+void dense_rows_times(const ContributionProblem& problem, const std::vector<int>& used, const std::vector<double>& c,
+                      std::vector<double>& out, int from, int to) {
+  constexpr int kTogether = 4;
+  int i = from;
+  for (; i + kTogether <= to; i += kTogether) {
+    const float* row[kTogether];
+    double sum[kTogether];
+    for (int r = 0; r < kTogether; ++r) row[r] = problem.h.dense_row(i + r), sum[r] = 0.0;
+    for (int j : used) {
+      const double cj = c[static_cast<std::size_t>(j)];
+      for (int r = 0; r < kTogether; ++r) sum[r] += static_cast<double>(row[r][j]) * cj;
     }
+    for (int r = 0; r < kTogether; ++r) out[static_cast<std::size_t>(i + r)] = sum[r];
   }
-  problem.not_zero = std::move(places);
+  for (; i < to; ++i) {
+    const float* row = problem.h.dense_row(i);
+    double sum = 0.0;
+    for (int j : used) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
+    out[static_cast<std::size_t>(i)] = sum;
+  }
 }
 
+}  // namespace
+
 std::vector<double> times_h(const ContributionProblem& problem, const std::vector<double>& c) {
-  if (!problem.not_zero.empty()) {
+  if (problem.h.sparse()) {
     std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
     for (int i = 0; i < problem.n; ++i) {
-      const float* row = problem.row(i);
       double sum = 0.0;
-      for (int j : problem.not_zero[static_cast<std::size_t>(i)]) {
-        if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
-      }
+      problem.h.for_each_in_row(i, [&](int j, float element) {
+        if (c[static_cast<std::size_t>(j)] != 0.0) sum += static_cast<double>(element) * c[static_cast<std::size_t>(j)];
+      });
       out[static_cast<std::size_t>(i)] = sum;
     }
     return out;
@@ -80,12 +94,19 @@ std::vector<double> times_h(const ContributionProblem& problem, const std::vecto
     if (c[static_cast<std::size_t>(j)] != 0.0) used.push_back(j);
   }
   std::vector<double> out(static_cast<std::size_t>(problem.n), 0.0);
-  for (int i = 0; i < problem.n; ++i) {
-    const float* row = problem.row(i);
-    double sum = 0.0;
-    for (int j : used) sum += static_cast<double>(row[j]) * c[static_cast<std::size_t>(j)];
-    out[static_cast<std::size_t>(i)] = sum;
-  }
+  constexpr int kPiece = 32;                   // rows
+  constexpr double kWorkForAThread = 1 << 20;  // elements of H read
+  constexpr int kMostThreads = 8;
+  const int pieces = (problem.n + kPiece - 1) / kPiece;
+  const double work = static_cast<double>(problem.n) * static_cast<double>(used.size());
+  const int threads = std::clamp(static_cast<int>(work / kWorkForAThread), 1,
+                                 std::min({kMostThreads, pieces, herd::platform::usable_processors()}));
+  std::atomic<int> next{0};
+  herd::share_work(threads, [&](int) {
+    for (int piece = next.fetch_add(1); piece < pieces; piece = next.fetch_add(1)) {
+      dense_rows_times(problem, used, c, out, piece * kPiece, std::min(problem.n, (piece + 1) * kPiece));
+    }
+  });
   return out;
 }
 

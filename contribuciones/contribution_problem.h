@@ -2,7 +2,8 @@
 //
 // Candidates 0..n-1 (the boars first, then the sows, each in code order),
 // their block H of the relationship matrix (diagonal 1 + F; exact from the
-// whole herd-book, each element rounded once to single precision), a group
+// whole herd-book, each element rounded once to single precision; held whole
+// or as its elements that are not 0, kinship/relationship_rows.h), a group
 // per candidate (0 boars, 1 sows) with the sum its contributions must reach
 // (1/2 each), the most each may have (infinite for none) and a merit.
 //
@@ -17,6 +18,8 @@
 #include <limits>
 #include <vector>
 
+#include "kinship/relationship_rows.h"
+
 namespace contribuciones {
 
 inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
@@ -29,30 +32,20 @@ inline constexpr int kSows = 1;
 // and each group's contributions sum to K / 2K = 1/2.
 struct ContributionProblem {
   int n = 0;
-  std::vector<float> h;  // n x n, row after row
+  kinship::RelationshipRows h;
   std::vector<int> group;
   std::vector<long long> most;
   std::vector<double> upper;
   std::vector<double> merit;
   long long litters = 0;  // K
   double total[kGroups] = {0.5, 0.5};
-  // The places of H's elements that are not 0, row by row, when they are
-  // few (at most one in eight; set by find_places_not_zero): empty
-  // otherwise, or not yet looked for.
-  std::vector<std::vector<int>> not_zero;
 
-  double at(int i, int j) const {
-    return h[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
-  }
-  const float* row(int i) const { return h.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(n); }
+  double at(int i, int j) const { return h.at(i, j); }
 };
 
 // Sets n, group, most, merit, litters and upper (H is set apart).
 void set_candidates(ContributionProblem& problem, std::vector<int> group, std::vector<long long> most,
                     std::vector<double> merit, long long litters);
-
-// Sets not_zero from H.
-void find_places_not_zero(ContributionProblem& problem);
 
 // True when every contribution of the group is bounded and the bounds add up
 // to exactly the season's litters: each must then be at its bound.

@@ -8,8 +8,53 @@
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "contribuciones/wider_vectors.h"
 
 namespace contribuciones {
+
+namespace {
+
+// L' x = y for `count` right-hand sides by rows of L (at `l`, m rows): each
+// x_i, once known, leaves the earlier sums, from the last row up (row i
+// starts at FreeFactor::offset(i)). Four rows at a time: their x and what
+// they leave among themselves first, then their terms go into each earlier
+// sum in one pass, from the lowest row up, as one row at a time would.
+HERD_WIDER_VECTORS void back_substitute(const double* l, std::size_t m, double* const* b, std::size_t count) {
+  constexpr std::size_t kRows = 4;
+  auto row_of = [l](std::size_t i) { return l + i * (i + 3) / 2; };
+  std::size_t i = m;
+  for (; i >= kRows; i -= kRows) {
+    const std::size_t low = i - kRows;  // rows low .. i-1
+    const double* rows[kRows];
+    for (std::size_t t = 0; t < kRows; ++t) rows[t] = row_of(i - 1 - t);
+    for (std::size_t r = 0; r < count; ++r) {
+      double* to = b[r];
+      double x[kRows];
+      for (std::size_t t = 0; t < kRows; ++t) {
+        const std::size_t at = i - 1 - t;
+        x[t] = to[at] / rows[t][at];
+        to[at] = x[t];
+        for (std::size_t k = low; k < at; ++k) to[k] -= rows[t][k] * x[t];
+      }
+      for (std::size_t k = 0; k < low; ++k) {
+        double sum = to[k];
+        for (std::size_t t = 0; t < kRows; ++t) sum -= rows[t][k] * x[t];
+        to[k] = sum;
+      }
+    }
+  }
+  for (; i-- > 0;) {
+    const double* row = row_of(i);
+    for (std::size_t r = 0; r < count; ++r) {
+      double* to = b[r];
+      const double x = to[i] / row[i];
+      to[i] = x;
+      for (std::size_t k = 0; k < i; ++k) to[k] -= row[k] * x;
+    }
+  }
+}
+
+}  // namespace
 
 void FreeFactor::reserve(int rows) {
   if (l_.capacity() == 0) l_.reserve(offset(problem_.n));
@@ -18,7 +63,14 @@ void FreeFactor::reserve(int rows) {
 
 void FreeFactor::add(int candidate) {
   const int m = size();
-  const float* row = problem_.row(candidate);
+  if (identity_ && problem_.h.unrelated(candidate) && problem_.h.at(candidate, candidate) == 1.0f) {
+    // Its new row on the identity is all +0 and its diagonal 1: L stays the
+    // identity.
+    members_.push_back(candidate);
+    renew(m);
+    return;
+  }
+  const float* row = whole_row_(candidate);
   double diagonal = row[candidate];
   std::vector<double> on_identity;
   if (identity_) {
@@ -179,6 +231,10 @@ void FreeFactor::solve_together(std::span<std::vector<double>* const> bs) const 
 // multiplies, and a -0 less a -0 is +0. Forward, b_i = -0 turns +0 once an
 // earlier y_k has its sign bit set; backward, once a later x_k has.
 void FreeFactor::solve_on_identity(std::vector<double>& b) {
+  // Only a -0 may turn: without one, b is left as it is.
+  bool negative_zero = false;
+  for (double x : b) negative_zero = negative_zero | (std::bit_cast<std::uint64_t>(x) == std::uint64_t{1} << 63);
+  if (!negative_zero) return;
   const std::size_t m = b.size();
   bool negative = false;
   for (std::size_t i = 0; i < m; ++i) {
@@ -230,17 +286,7 @@ void FreeFactor::solve_with(std::vector<double>* const* bs, bool remembered) con
       forward_[r].versions.assign(version_.begin(), version_.begin() + static_cast<std::ptrdiff_t>(m));
     }
   }
-  for (std::size_t i = m; i-- > 0;) {
-    const double* row = l_.data() + offset(i);
-    double x[R];
-    for (std::size_t r = 0; r < R; ++r) {
-      x[r] = b[r][i] / row[i];
-      b[r][i] = x[r];
-    }
-    for (std::size_t k = 0; k < i; ++k) {
-      for (std::size_t r = 0; r < R; ++r) b[r][k] -= row[k] * x[r];
-    }
-  }
+  back_substitute(l_.data(), m, b, R);
 }
 
 }  // namespace contribuciones

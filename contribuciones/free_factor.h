@@ -14,7 +14,7 @@ namespace contribuciones {
 
 class FreeFactor {
  public:
-  explicit FreeFactor(const ContributionProblem& problem) : problem_(problem) {}
+  explicit FreeFactor(const ContributionProblem& problem) : problem_(problem), whole_row_(problem.h) {}
 
   int size() const { return static_cast<int>(members_.size()); }
   // The candidates, in the order of the factor's rows.
@@ -69,6 +69,7 @@ class FreeFactor {
   std::size_t still_valid(const Forward& forward, const std::vector<double>& b) const;
 
   const ContributionProblem& problem_;
+  kinship::WholeRow whole_row_;  // the joining candidate's row of H
   std::vector<int> members_;
   std::vector<double> l_;  // the rows of L one after another
   // L is the identity, every element off the diagonal +0 (candidates whose

@@ -5,11 +5,13 @@
 
 #include "common/code_page_text.h"
 #include "common/fatal_error.h"
+#include "common/platform.h"
 
 #include "contribuciones/alike_candidates.h"
 #include "contribuciones/merit_ceiling.h"
 #include "contribuciones/optimality.h"
 #include "contribuciones/whole_litters.h"
+#include "kinship/relationship_block.h"
 
 namespace contribuciones {
 
@@ -29,27 +31,6 @@ std::vector<double> equal_contributions(const ContributionProblem& problem) {
   std::vector<double> c;
   for (int g : problem.group) c.push_back(problem.total[g] / count[g]);
   return c;
-}
-
-// H from the block, each element read once and written at (i, j) and
-// (j, i), tile by tile so that the writes of a column stay near one another.
-void copy_relationships(const kinship::RelationshipBlock& block, ContributionProblem& problem) {
-  constexpr int kTile = 64;
-  const int n = problem.n;
-  const auto width = static_cast<std::size_t>(n);
-  problem.h.resize(width * width);
-  float* h = problem.h.data();
-  for (int ti = 0; ti < n; ti += kTile) {
-    for (int tj = 0; tj <= ti; tj += kTile) {
-      for (int i = ti; i < std::min(n, ti + kTile); ++i) {
-        for (int j = tj; j < std::min(i + 1, tj + kTile); ++j) {
-          const auto value = static_cast<float>(block.a(i, j));
-          h[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(j)] = value;
-          h[static_cast<std::size_t>(j) * width + static_cast<std::size_t>(i)] = value;
-        }
-      }
-    }
-  }
 }
 
 }  // namespace
@@ -78,7 +59,7 @@ std::vector<int> candidate_rows(const Candidates& candidates) {
   return rows;
 }
 
-ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipBlock& block,
+ContributionProblem problem_of(const Candidates& candidates, kinship::RelationshipRows relationships,
                                long long litters) {
   ContributionProblem problem;
   std::vector<int> group;
@@ -90,8 +71,7 @@ ContributionProblem problem_of(const Candidates& candidates, const kinship::Rela
     merit.push_back(c->merit);
   }
   set_candidates(problem, std::move(group), std::move(most), std::move(merit), litters);
-  copy_relationships(block, problem);
-  find_places_not_zero(problem);
+  problem.h = std::move(relationships);
   return problem;
 }
 
@@ -101,17 +81,18 @@ SeasonContributions plan_contributions(Candidates candidates, const kinship::Ani
   out.litters = choice.litters;
   out.rate = choice.rate;
   out.rows = candidate_rows(candidates);
-  const kinship::RelationshipBlock block(table, out.rows);
-  out.pedigree_animals = block.pedigree_animals();
+  kinship::ChosenRelationships relationships =
+      kinship::chosen_relationships(table, out.rows, herd::platform::usable_processors());
+  out.pedigree_animals = relationships.pedigree_animals;
   for (const Candidate* c : in_order(candidates)) out.merit.push_back(c->merit);
-  for (int i = 0; i < block.size(); ++i) out.inbreeding.push_back(block.inbreeding(i));
+  out.inbreeding = std::move(relationships.inbreeding);
   out.group.assign(candidates.boars.size(), kBoars);
   out.group.insert(out.group.end(), candidates.sows.size(), kSows);
   out.planned = !candidates.boars.empty() && !candidates.sows.empty();
   out.candidates = std::move(candidates);
   if (!out.planned) return out;
 
-  const ContributionProblem problem = problem_of(out.candidates, block, choice.litters);
+  const ContributionProblem problem = problem_of(out.candidates, std::move(relationships.rows), choice.litters);
   std::vector<Parentage> parents;
   for (int row : out.rows) parents.push_back({table[row].sire, table[row].dam});
 

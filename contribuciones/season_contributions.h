@@ -10,7 +10,7 @@
 #include "contribuciones/candidates.h"
 #include "contribuciones/contribution_problem.h"
 #include "kinship/animal_table.h"
-#include "kinship/relationship_block.h"
+#include "kinship/relationship_rows.h"
 
 namespace contribuciones {
 
@@ -55,12 +55,12 @@ void check_candidate_count(long long boars, long long sows);
 // The candidates' rows, boars then sows: the order of the problem.
 std::vector<int> candidate_rows(const Candidates& candidates);
 
-// The problem of the candidates, K = `litters`; H from the block of their
-// relationships, taken in the order of candidate_rows.
-ContributionProblem problem_of(const Candidates& candidates, const kinship::RelationshipBlock& block,
+// The problem of the candidates, K = `litters`; H is their relationships,
+// in the order of candidate_rows, taken over as they stand.
+ContributionProblem problem_of(const Candidates& candidates, kinship::RelationshipRows relationships,
                                long long litters);
 
-// The relationships come from the whole table, exact (relationship_block.h).
+// The relationships come from the whole table, exact (relationship_rows.h).
 SeasonContributions plan_contributions(Candidates candidates, const kinship::AnimalTable& table,
                                        const SeasonChoice& choice);
 

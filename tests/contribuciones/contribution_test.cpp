@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -59,12 +61,13 @@ ContributionProblem problem_of(const std::vector<Animal>& animals, const std::ve
   if (merit.empty()) merit.assign(candidates.size(), 0.0);
   set_candidates(p, std::move(group), std::move(most), std::move(merit), litters);
   const std::size_t n = candidates.size(), all = animals.size();
-  p.h.resize(n * n);
+  std::vector<float> h(n * n);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {
-      p.h[i * n + j] = a[static_cast<std::size_t>(candidates[i]) * all + static_cast<std::size_t>(candidates[j])];
+      h[i * n + j] = a[static_cast<std::size_t>(candidates[i]) * all + static_cast<std::size_t>(candidates[j])];
     }
   }
+  p.h = kinship::RelationshipRows(static_cast<int>(n), std::move(h));
   return p;
 }
 
@@ -75,13 +78,13 @@ struct RandomHerd {
   std::vector<Parentage> parents;
 };
 
-RandomHerd random_herd(std::mt19937& rng, int n, int candidates, bool bounded_boars, bool merits,
-                       long long litters = 0) {
+RandomHerd random_herd(std::mt19937& rng, int n, int candidates, bool bounded_boars, bool merits, long long litters = 0,
+                       unsigned known_in_ten = 8) {
   std::vector<Animal> animals(static_cast<std::size_t>(n));
   for (int i = 4; i < n; ++i) {
     std::uniform_int_distribution<int> parent(0, i - 1);
-    if (rng() % 10 < 8) animals[static_cast<std::size_t>(i)].sire = parent(rng);
-    if (rng() % 10 < 8) animals[static_cast<std::size_t>(i)].dam = parent(rng);
+    if (rng() % 10 < known_in_ten) animals[static_cast<std::size_t>(i)].sire = parent(rng);
+    if (rng() % 10 < known_in_ten) animals[static_cast<std::size_t>(i)].dam = parent(rng);
   }
   std::vector<int> chosen, group;
   std::vector<long long> most;
@@ -355,6 +358,48 @@ TEST(Optimality, RandomHerdsMeetEveryCondition) {
     if (best.binding) {
       EXPECT_NEAR(coancestry(p, best.c), ceiling, 1e-12);
     }
+  }
+}
+
+// The same problem with H held in the other form.
+ContributionProblem held_as(const ContributionProblem& p, kinship::RelationshipRows::Form form) {
+  ContributionProblem out = p;
+  std::vector<float> h;
+  for (int i = 0; i < p.n; ++i) {
+    for (int j = 0; j < p.n; ++j) h.push_back(static_cast<float>(p.at(i, j)));
+  }
+  out.h = kinship::RelationshipRows(p.n, std::move(h), form);
+  return out;
+}
+
+void expect_same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a[k]), std::bit_cast<std::uint64_t>(b[k])) << k;
+}
+
+// H held whole or as its elements that are not 0 gives every figure the same
+// bits: herds whose candidates are mostly related and mostly unrelated, with
+// bounds and merits.
+TEST(Forms, HWholeOrSparseGivesTheSameBits) {
+  std::mt19937 rng(41);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const RandomHerd herd = random_herd(rng, 300, 150, round % 2 == 0, round % 3 != 0, 0, round < 6 ? 8 : 2);
+    const ContributionProblem whole = held_as(herd.problem, kinship::RelationshipRows::Form::dense);
+    const ContributionProblem sparse = held_as(herd.problem, kinship::RelationshipRows::Form::sparse);
+    const CeilingOptimum a = least_coancestry(whole), b = least_coancestry(sparse);
+    expect_same_bits(a.c, b.c);
+    EXPECT_EQ(a.steps, b.steps);
+    expect_same_bits(times_h(whole, a.c), times_h(sparse, a.c));
+    EXPECT_EQ(whole_litters(whole, a.c), whole_litters(sparse, a.c));
+    EXPECT_EQ(alike_classes(whole, herd.parents), alike_classes(sparse, herd.parents));
+    const double ceiling = coancestry(whole, a.c) + 0.005;
+    const CeilingOptimum x = best_merit_under(whole, ceiling), y = best_merit_under(sparse, ceiling);
+    expect_same_bits(x.c, y.c);
+    EXPECT_EQ(x.steps, y.steps);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(largest_kkt_residual(whole, x.c, x.weight, ceiling)),
+              std::bit_cast<std::uint64_t>(largest_kkt_residual(sparse, x.c, x.weight, ceiling)));
   }
 }
 

@@ -48,11 +48,12 @@ std::vector<double> textbook_solve(const ContributionProblem& p, const std::vect
 ContributionProblem block(int n, float related) {
   ContributionProblem p;
   p.n = n;
-  p.h.assign(static_cast<std::size_t>(n) * n, 0.0f);
+  std::vector<float> h(static_cast<std::size_t>(n) * n, 0.0f);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j)
-      p.h[static_cast<std::size_t>(i) * n + j] = i == j ? 1.0f : (i + j) % 3 == 0 ? related : 0.0f;
+      h[static_cast<std::size_t>(i) * n + j] = i == j ? 1.0f : (i + j) % 3 == 0 ? related : 0.0f;
   }
+  p.h = kinship::RelationshipRows(n, std::move(h));
   return p;
 }
 
