@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "evaluacion/shared_work.h"
+#include "common/shared_work.h"
 
 namespace evaluacion {
 namespace {
@@ -59,7 +59,7 @@ bool DenseBlock::factor(Eigen::MatrixXd& a, Eigen::VectorXd& d, int threads) {
     const Eigen::Index w = width(n, k);
     if (!factor_tile(a.block(c, c, w, w), d, c)) return false;
     const Eigen::Index below = count - k - 1;
-    share_among(static_cast<int>(below), threads, [&](int t) {
+    herd::share_among(static_cast<int>(below), threads, [&](int t) {
       const Eigen::Index r = c + w + t * kTile;
       const Eigen::Index h = width(n, k + 1 + t);
       Block tile = a.block(r, c, h, w);
@@ -68,7 +68,7 @@ bool DenseBlock::factor(Eigen::MatrixXd& a, Eigen::VectorXd& d, int threads) {
       tile = tile * d.segment(c, w).cwiseInverse().asDiagonal();
     });
     const int pairs = static_cast<int>(below * (below + 1) / 2);
-    share_among(pairs, threads, [&](int p) {
+    herd::share_among(pairs, threads, [&](int p) {
       Eigen::Index i = 0;
       while ((i + 1) * (i + 2) / 2 <= p) ++i;
       const Eigen::Index j = p - i * (i + 1) / 2;
@@ -98,12 +98,12 @@ void DenseBlock::invert(Eigen::MatrixXd& a, const Eigen::VectorXd& d, int thread
     a.block(c, c, w, w).triangularView<Eigen::StrictlyLower>() = inverse_kk;
     const Eigen::Index below = count - k - 1;
     const Eigen::Index start = c + w;
-    share_among(static_cast<int>(below), threads, [&](int t) {
+    herd::share_among(static_cast<int>(below), threads, [&](int t) {
       const Eigen::Index r = start + t * kTile;
       const Eigen::Index h = width(n, k + 1 + t);
       panel.block(r, 0, h, w).noalias() = a.block(r, c, h, w) * inverse_kk.triangularView<Eigen::UnitLower>();
     });
-    share_among(static_cast<int>(below), threads, [&](int t) {
+    herd::share_among(static_cast<int>(below), threads, [&](int t) {
       const Eigen::Index r = start + t * kTile;
       const Eigen::Index h = width(n, k + 1 + t);
       Eigen::MatrixXd out = a.block(r, r, h, h).triangularView<Eigen::UnitLower>() * panel.block(r, 0, h, w);
@@ -119,7 +119,7 @@ void DenseBlock::invert(Eigen::MatrixXd& a, const Eigen::VectorXd& d, int thread
     copy.block(0, 0, w, w).triangularView<Eigen::StrictlyUpper>().setZero();
     copy.block(0, 0, w, w).diagonal().setOnes();
     panel.block(0, 0, rest, w) = d.tail(rest).cwiseInverse().asDiagonal() * copy.block(0, 0, rest, w);
-    share_among(static_cast<int>(count - k), threads, [&](int t) {
+    herd::share_among(static_cast<int>(count - k), threads, [&](int t) {
       const Eigen::Index r = c + t * kTile;
       const Eigen::Index h = width(n, k + t);
       const Eigen::Index from = r - c;

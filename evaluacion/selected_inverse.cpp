@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "evaluacion/dense_block.h"
-#include "evaluacion/shared_work.h"
+#include "common/shared_work.h"
 
 namespace evaluacion {
 namespace {
@@ -189,7 +189,7 @@ void ExactFactor::solve_tail_rows(const Eigen::SparseMatrix<double>& upper) {
   const int tail = size_ - f;
   tail_links_.assign(static_cast<std::size_t>(tail), {});
   const int pieces = (tail + kRowsAtATime - 1) / kRowsAtATime;
-  share_among(pieces, threads_, [&](int piece) {
+  herd::share_among(pieces, threads_, [&](int piece) {
     std::vector<double> x(static_cast<std::size_t>(f), 0.0);
     std::vector<int> mark(static_cast<std::size_t>(f), -1);
     std::vector<int> reach;
@@ -256,7 +256,7 @@ void ExactFactor::schur_complement(const Eigen::SparseMatrix<double>& upper) {
     }
   }
   const int pieces = (tail + kRowsAtATime - 1) / kRowsAtATime;
-  share_among(pieces, threads_, [&](int piece) {
+  herd::share_among(pieces, threads_, [&](int piece) {
     for (int r = piece * kRowsAtATime; r < std::min(tail, (piece + 1) * kRowsAtATime); ++r) {
       double* column = dense_.data() + static_cast<std::ptrdiff_t>(r) * tail;
       for (const Link& link : tail_links_[static_cast<std::size_t>(r)]) {
@@ -338,7 +338,7 @@ void ExactFactor::long_column(int j, int threads) {
   const int length = end - begin;
   const int pieces = (length + kPiece - 1) / kPiece;
   std::vector<double> partners(static_cast<std::size_t>(pieces) * static_cast<std::size_t>(length), 0.0);
-  share_among(pieces, threads, [&](int p) {
+  herd::share_among(pieces, threads, [&](int p) {
     double* partner = partners.data() + static_cast<std::ptrdiff_t>(p) * length;
     column_part(j, begin + p * kPiece, std::min(end, begin + (p + 1) * kPiece), partner, begin);
   });
@@ -389,7 +389,7 @@ void ExactFactor::select_inverse() {
   }
   std::vector<int> small, large;
   for (std::size_t x = 0; x < trees.size(); ++x) (work[x] >= kLargeTree * total ? large : small).push_back(static_cast<int>(x));
-  share_among(static_cast<int>(small.size()), threads_, [&](int s) {
+  herd::share_among(static_cast<int>(small.size()), threads_, [&](int s) {
     for (int j : trees[static_cast<std::size_t>(small[static_cast<std::size_t>(s)])]) inverse_column(j, kLongBesideDense, 1);
   });
   for (int x : large) {
