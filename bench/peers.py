@@ -139,11 +139,11 @@ def least_coancestry(build, work, rounds, herd, make, litters, rate=None, invers
             memory[name] = max(memory.get(name, 0.0), mib)
             peer_out[name] = out.decode()
     if rate is None:
-        optimum = "least coancestry " + screen_figure(screen, "Coascendencia del \xf3ptimo")
+        optimum = "least coancestry " + screen_figure(screen, "Coascendencia del óptimo")
         found = {name: re.search(r"least coancestry \S+", out).group(0) for name, out in peer_out.items()}
     else:
-        optimum = "mean merit %s, coancestry %s" % (screen_figure(screen, "M\xe9rito medio del \xf3ptimo"),
-                                                    screen_figure(screen, "Coascendencia del \xf3ptimo"))
+        optimum = "mean merit %s, coancestry %s" % (screen_figure(screen, "Mérito medio del óptimo"),
+                                                    screen_figure(screen, "Coascendencia del óptimo"))
         found = {name: re.search(r"mean merit \S+  coancestry \S+", out).group(0) for name, out in peer_out.items()}
     medians = {name: statistics.median(times) for name, times in theirs.items()}
     best = min(medians, key=medians.get)
