@@ -21,7 +21,7 @@ namespace {
 // sum in one pass, from the lowest row up, as one row at a time would.
 HERD_WIDER_VECTORS void back_substitute(const double* l, std::size_t m, double* const* b, std::size_t count) {
   constexpr std::size_t kRows = 4;
-  auto row_of = [l](std::size_t i) { return l + i * (i + 3) / 2; };
+  auto row_of = [l](std::size_t i) { return l + FreeFactor::offset(i); };
   std::size_t i = m;
   for (; i >= kRows; i -= kRows) {
     const std::size_t low = i - kRows;  // rows low .. i-1

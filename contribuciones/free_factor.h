@@ -37,14 +37,13 @@ class FreeFactor {
   static constexpr std::size_t kMostTogether = 3;
   void solve_together(std::span<std::vector<double>* const> bs) const;
 
- private:
-  // Row i of L holds i + 2 elements: the triangle's i + 1 and one more, to
-  // the right of the diagonal, that a removal's rotations use and leave 0.
-  static std::size_t offset(int row) {
-    const auto i = static_cast<std::size_t>(row);
-    return i * (i + 3) / 2;
-  }
+  // Where row i of L starts. Row i holds i + 2 elements: the triangle's
+  // i + 1 and one more, to the right of the diagonal, that a removal's
+  // rotations use and leave 0.
   static std::size_t offset(std::size_t i) { return i * (i + 3) / 2; }
+  static std::size_t offset(int row) { return offset(static_cast<std::size_t>(row)); }
+
+ private:
   double& at(int i, int j) { return l_[offset(i) + static_cast<std::size_t>(j)]; }
   double at(int i, int j) const { return l_[offset(i) + static_cast<std::size_t>(j)]; }
   void reserve(int rows);

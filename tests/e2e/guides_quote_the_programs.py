@@ -26,6 +26,9 @@ which quotation of the guides did not follow.
 """
 import argparse, glob, json, os, re, shutil, subprocess, sys, tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import programs as suite  # noqa: E402
+
 NUMBER = r"\d+(?:\.\d+)*(?![\d.]*\d)"
 REFERENCE = re.compile(r"(?:apartados?|secci[oó]n(?:es)?|sections?)\s+(%s(?:(?:,\s*|\s+y\s+|\s+and\s+)%s)*)" %
                        (NUMBER, NUMBER))
@@ -165,7 +168,7 @@ def main():
     ap.add_argument("--root", required=True)
     args = ap.parse_args()
     root = os.path.abspath(args.root)
-    programs = [l.strip() for l in open(os.path.join(root, "programs.txt")) if l.strip() and not l.startswith("#")]
+    programs = suite.names()
     menus = {"libro": menu_of(args.libro), "apareamientos": mating_menu(args.apareamientos, root)}
     texts = {"README.md": open(os.path.join(root, "README.md"), encoding="utf-8").read()}
     for path in sorted(glob.glob(os.path.join(root, "docs", "*.md"))):
